@@ -1,0 +1,28 @@
+#include "bench/allocation_counter.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local std::int64_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace rq {
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : state(state), before(allocations) {}
+
+AllocationCounter::~AllocationCounter() {
+  const auto made = static_cast<double>(allocations - before);
+  state.counters["allocs"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace rq

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace rq::BuildInfo {
+
+/// The project's version, such as "1.0.0".
+std::string_view Version();
+
+/// The checkout that this program was built from.
+std::filesystem::path SourceFolder();
+
+}  // namespace rq::BuildInfo

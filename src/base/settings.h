@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/data.h"
+
+/// The run's settings, addressed by dotted keys such as "save.keyTemplate". Any thread may use them.
+namespace rq::Settings {
+
+/// Lays `settings` over what is there, key by key. Throws `DataError` unless it is a map or empty.
+void Overlay(const Data& settings);
+
+/// A copy of the value under `key`, if there is one.
+std::optional<Data> Find(std::string_view key);
+
+/// The value under `key`, or `fallback` when there is none. Each throws `DataError` for a value of another type.
+std::string Text(std::string_view key, std::string_view fallback = "");
+bool Bool(std::string_view key, bool fallback = false);
+double Number(std::string_view key, double fallback = 0);
+
+}  // namespace rq::Settings
