@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/aggregate_error.h"
 #include "base/immortal.h"
 
 namespace rq::Log {
@@ -25,14 +26,7 @@ void Write(Level level, std::string_view text) {
 }
 
 void Exception(const std::exception_ptr& failure) {
-  if (!failure) return;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    Write(Level::Exception, error.what());
-  } catch (...) {
-    Write(Level::Exception, "Unknown exception");
-  }
+  if (failure) Write(Level::Exception, ErrorMessageOf(failure));
 }
 
 int Count(Level level) {
