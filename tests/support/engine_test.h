@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/types.h"
+#include "engine/host/headless_host.h"
+#include "engine/scene/scenes.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace rq {
+
+/// Runs the engine on the headless host, with the shipped assets, then tests/assets/, then the test's own files.
+/// The test fails if it leaves an error or exception line that it has not taken from `log`.
+class EngineTest : public testing::Test {
+ protected:
+  void TearDown() override;
+
+  /// Starts the run with an empty scene. `install` registers what the test needs beyond the engine.
+  void Launch(std::function<void()> install = {});
+  /// Quits the run properly; otherwise that happens when the test ends.
+  void Quit() { host.reset(); }
+
+  /// Adds a file to the assets, such as "templates/ball.yaml".
+  void WriteAsset(const std::string& path, std::string_view content) const { files.Write(path, content); }
+  /// Lays YAML over the settings, before or after `Launch`.
+  void Configure(const std::string& yaml);
+  /// Replaces the active scene with one given as YAML. Its objects are awake, but no frame has run.
+  void LoadScene(std::string_view yaml);
+
+  void Step(int frames = 1) { host->Step(frames); }
+  /// Lets that many virtual seconds pass.
+  void Wait(double seconds) { host->Run(seconds); }
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit = 300) {
+    return host->RunUntil(condition, limit);
+  }
+
+  /// The object, active or not, whose path ends in `path`; or its component `T`. Throws when there is none.
+  static Ref<GameObject> Find(std::string_view path);
+  template <class T>
+  static Ref<T> Find(std::string_view path) {
+    return *Find(path)->GetComponent<T>();
+  }
+
+  LogCapture log;
+  TempFolder files;
+  TempFolder dataFolder;
+  /// May be changed before `Launch`.
+  HeadlessHost::Options options{.launch = {.dataFolder = dataFolder.Path()}};
+  std::optional<HeadlessHost> host;
+
+ private:
+  int fileCount = 0;
+};
+
+}  // namespace rq
