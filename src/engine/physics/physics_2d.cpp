@@ -7,14 +7,15 @@
 namespace rq::Physics2D {
 namespace {
 
+float Depth(Ref<Collider2D> collider) { return collider->GetTransform().Position().z; }
+
 std::vector<Ref<Collider2D>> Overlapping(const Convex& area, LayerMask layers) {
   std::vector<Ref<Collider2D>> found;
   for (Collider2D* collider : EnabledList<Collider2D>::All()) {
     if (layers.Contains(collider->Object().layer) && GapBetween({&area, 1}, collider->WorldShape()) == 0) {
-      found.emplace_back(collider);
+      found.emplace(std::ranges::upper_bound(found, Depth(collider), {}, Depth), collider);
     }
   }
-  std::ranges::stable_sort(found, {}, [](Ref<Collider2D> collider) { return collider->GetTransform().Position().z; });
   return found;
 }
 
