@@ -2,11 +2,13 @@
 
 #include "engine/animation/install.h"
 #include "engine/physics/install.h"
+#include "engine/render/install.h"
 
 namespace rq {
 
 // Systems of one phase run in the order in which they are installed here.
 void InstallEngine() {
+  InstallRender();
   InstallPhysics();
   InstallAnimation();
 }

@@ -1,0 +1,51 @@
+#include "engine/render/gl/distortion.h"
+
+#include <array>
+
+#include "engine/render/gl/quad_batch.h"
+#include "engine/render/image_effects.h"
+
+namespace rq {
+
+/// Some of the picture's channels, enlarged about its centre.
+struct Distortion::Pass {
+  Pixel channels;  ///< With an alpha of 0 they are added to the pass before.
+  float zoom;
+};
+
+void Distortion::Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const GlitchEffect* glitch,
+                     const ChromaticAberration* aberration) {
+  CopyPicture(origin, size);
+  if (!aberration) return AddBands(batch, glitch, {{255, 255, 255, 255}, 1});
+  AddBands(batch, glitch, {{0, 255, 255, 255}, 1});
+  AddBands(batch, glitch, {{255, 0, 0, 0}, 1 + 2 * aberration->amount});
+}
+
+void Distortion::CopyPicture(glm::ivec2 origin, glm::ivec2 size) {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  if (!copy || copy->size != size) copy.emplace(size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy->framebuffer);
+  const glm::ivec2 end = origin + size;
+  glBlitFramebuffer(origin.x, origin.y, end.x, end.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Distortion::AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const {
+  const QuadBatch::State state{.texture = copy->texture, .blended = pass.channels.a == 0};
+  float bottom = 0;
+  for (int index = 0; index < (glitch ? glitch->BandCount() : 1); ++index) {
+    const GlitchEffect::Band band = glitch ? glitch->BandAt(index) : GlitchEffect::Band{1, 0};
+    const auto vertex = [&](Vec2 share) {
+      return QuadBatch::Vertex{.position = share * Vec2(copy->size),
+                               .uv = (share - 0.5F) / pass.zoom + Vec2(0.5F - band.shift, 0.5F),
+                               .color = pass.channels};
+    };
+    batch.Add(state, false,
+              std::array{vertex({0, bottom}), vertex({1, bottom}), vertex({1, band.top}), vertex({0, band.top})});
+    bottom = band.top;
+  }
+}
+
+}  // namespace rq

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/objects.h"
+
+namespace rq {
+
+class ChromaticAberration;
+class GlitchEffect;
+class QuadBatch;
+
+/// Draws the picture over itself, torn and with its colours parted.
+class Distortion {
+ public:
+  /// Copies that rectangle of the bound framebuffer and adds the quads that draw it back. Either effect may be null.
+  void Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const GlitchEffect* glitch,
+           const ChromaticAberration* aberration);
+
+ private:
+  struct Pass;
+
+  void CopyPicture(glm::ivec2 origin, glm::ivec2 size);
+  void AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const;
+
+  std::optional<Gl::Target> copy;
+};
+
+}  // namespace rq

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/objects.h"
+
+namespace rq {
+
+/// Collects quads and draws them in order, with one draw call for each run that shares its textures and shader.
+class QuadBatch {
+ public:
+  /// The shaders, from the cheapest per pixel to the dearest.
+  enum class Shading : std::uint8_t { Solid, Textured, GrayAndMask };
+
+  /// What a shape needs of GL.
+  struct State {
+    Shading shading = Shading::Textured;
+    GLuint texture = 0;
+    GLuint mask = 0;
+    bool blended = true;
+  };
+
+  struct Vertex {
+    Vec2 position;  ///< In pixels of the viewport.
+    Vec2 uv;
+    Vec2 maskUv;
+    Pixel color;  ///< Multiplied by its alpha; with an alpha of 0 it is added to what lies below.
+    /// How gray it is, how much shows inside the mask and how much outside.
+    Pixel effects;
+  };
+
+  QuadBatch();
+
+  /// Adds a convex shape. A `small` one joins the last run if that can draw it at all, even at a higher cost per pixel.
+  void Add(const State& state, bool small, std::span<const Vertex> corners);
+  /// Draws and forgets what was added, into the current viewport of that size. Returns the number of draw calls.
+  int Flush(glm::ivec2 viewportSize);
+
+ private:
+  struct Run {
+    bool Accepts(const State& other, bool small) const;
+
+    State state;
+    int quads = 0;
+  };
+
+  void ReserveIndices(std::size_t quads);
+
+  std::array<Gl::Program, 3> programs;
+  Gl::Object vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+  Gl::Object vertexBuffer{glGenBuffers, glDeleteBuffers};
+  Gl::Object indexBuffer{glGenBuffers, glDeleteBuffers};
+  std::size_t indexedQuads = 0;
+  std::vector<Vertex> vertices;
+  std::vector<Run> runs;
+};
+
+}  // namespace rq

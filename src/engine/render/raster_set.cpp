@@ -1,0 +1,157 @@
+#include "engine/render/raster_set.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "base/immortal.h"
+#include "base/log.h"
+#include "base/task.h"
+
+namespace rq {
+
+/// A bitmap of one size that is made once, by whichever thread asks first.
+class Raster {
+ public:
+  Raster(std::shared_ptr<const SvgImage> image, glm::ivec2 size, std::int64_t frame)
+      : size(size), lastFrame(frame), image(std::move(image)) {}
+
+  bool IsReady() const { return ready; }
+  std::size_t Bytes() const { return ready ? bitmap->Pixels().size() * sizeof(Pixel) : 0; }
+
+  /// A picture that cannot be rasterised is logged once and stays blank.
+  const Bitmap& Finish() {
+    std::call_once(once, [this] {
+      if (!Log::Guard([this] { bitmap = image->Rasterize(size.x, size.y); })) bitmap = Bitmap(1, 1, {Pixel{}});
+      ready = true;
+    });
+    return *bitmap;
+  }
+
+  const glm::ivec2 size;
+  std::int64_t lastFrame;  ///< When it was last drawn or wished for.
+  int framesWanted = 0;
+
+ private:
+  std::shared_ptr<const SvgImage> image;
+  std::once_flag once;
+  std::optional<Bitmap> bitmap;
+  std::atomic<bool> ready = false;
+};
+
+namespace {
+
+constexpr float kLowestStep = -8;
+constexpr float kHighestStep = 4;
+constexpr float kStretchAllowed = 0.25F;  // Of a step: a bitmap is enlarged by 9 % at most.
+constexpr float kLongestSide = 4096;
+constexpr int kFramesBeforeRasterizing = 4;  // A size that an animation only passes through is not worth a bitmap.
+
+struct Store {
+  std::atomic<bool> background = false;
+  std::atomic<std::thread::id> mainThread;
+  std::atomic<float> naturalScale = 1;
+  std::atomic<std::int64_t> frame = 0;
+  std::mutex mutex;
+  std::vector<std::shared_ptr<Raster>> kept;
+};
+
+void FinishInBackground(std::shared_ptr<Raster> raster) {
+  TaskPool::Post([raster = std::move(raster)] { raster->Finish(); });
+}
+
+}  // namespace
+
+RasterSet::RasterSet(SvgImage picture) : image(std::make_shared<const SvgImage>(std::move(picture))) {
+  const Store& store = Immortal<Store>();
+  if (!store.background) return;
+  const std::shared_ptr<Raster> natural = Obtain(store.naturalScale);
+  if (std::this_thread::get_id() == store.mainThread) {
+    FinishInBackground(natural);
+  } else {
+    natural->Finish();
+  }
+}
+
+const Bitmap& RasterSet::At(float scale) {
+  const Store& store = Immortal<Store>();
+  const float natural = store.naturalScale;
+  const float step = std::clamp(std::ceil(2 * std::log2(scale / natural) - kStretchAllowed), kLowestStep, kHighestStep);
+  const std::shared_ptr<Raster> wanted = Obtain(natural * std::exp2(step / 2));
+  const bool firstInFrame = std::exchange(wanted->lastFrame, store.frame) != store.frame;
+
+  const std::shared_ptr<Raster> standIn = store.background && !wanted->IsReady() ? NearestReady(*wanted) : nullptr;
+  if (!standIn) return wanted->Finish();
+  if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
+  standIn->lastFrame = store.frame;
+  return standIn->Finish();
+}
+
+std::shared_ptr<Raster> RasterSet::Obtain(float scale) {
+  const Vec2 units = image->Size();
+  const Vec2 exact = units * std::min(scale, kLongestSide / std::max(units.x, units.y));
+  const glm::ivec2 size = glm::max(glm::ivec2(exact + 0.5F), 1);
+  for (const std::weak_ptr<Raster>& held : rasters) {
+    if (std::shared_ptr<Raster> raster = held.lock(); raster && raster->size == size) return raster;
+  }
+
+  Store& store = Immortal<Store>();
+  auto raster = std::make_shared<Raster>(image, size, store.frame);
+  std::erase_if(rasters, [](const std::weak_ptr<Raster>& held) { return held.expired(); });
+  rasters.push_back(raster);
+  const std::scoped_lock lock(store.mutex);
+  store.kept.push_back(raster);
+  return raster;
+}
+
+std::shared_ptr<Raster> RasterSet::NearestReady(const Raster& wanted) const {
+  // Any larger bitmap looks better than a smaller one.
+  const auto distance = [&](const Raster& raster) {
+    const int excess = raster.size.x + raster.size.y - wanted.size.x - wanted.size.y;
+    return std::pair(excess < 0, std::abs(excess));
+  };
+  std::shared_ptr<Raster> nearest;
+  for (const std::weak_ptr<Raster>& held : rasters) {
+    const std::shared_ptr<Raster> raster = held.lock();
+    if (raster && raster->IsReady() && (!nearest || distance(*raster) < distance(*nearest))) nearest = raster;
+  }
+  return nearest;
+}
+
+void RasterSet::SetBackground(bool background) {
+  Store& store = Immortal<Store>();
+  store.mainThread = std::this_thread::get_id();
+  store.background = background;
+}
+
+void RasterSet::SetNaturalScale(float scale) { Immortal<Store>().naturalScale = scale; }
+
+void RasterSet::EndFrame(std::size_t budget) {
+  Store& store = Immortal<Store>();
+  const std::int64_t ending = store.frame++;
+  std::size_t bytes = BytesKept();
+  const std::scoped_lock lock(store.mutex);
+  std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
+    const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && raster->lastFrame < ending;
+    return passedThrough && raster.use_count() == 1 && !raster->IsReady();
+  });
+  while (bytes > budget) {
+    const auto oldest = std::ranges::min_element(store.kept, {}, &Raster::lastFrame);
+    if (oldest == store.kept.end() || (*oldest)->lastFrame >= ending) break;
+    bytes -= std::min(bytes, (*oldest)->Bytes());
+    store.kept.erase(oldest);
+  }
+}
+
+std::size_t RasterSet::BytesKept() {
+  Store& store = Immortal<Store>();
+  const std::scoped_lock lock(store.mutex);
+  std::size_t bytes = 0;
+  for (const std::shared_ptr<Raster>& raster : store.kept) bytes += raster->Bytes();
+  return bytes;
+}
+
+}  // namespace rq

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/svg_image.h"
+
+namespace rq {
+
+class Raster;
+
+/// One SVG picture as bitmaps, each made when the picture is first drawn at about its size. All sets share a memory
+/// budget, beyond which the bitmaps that have gone undrawn the longest are dropped.
+class RasterSet {
+ public:
+  /// While rasterising in the background, also starts on the bitmap for the picture's natural size; away from the main
+  /// thread it finishes it too.
+  explicit RasterSet(SvgImage picture);
+
+  const SvgImage& Image() const { return *image; }
+  /// The bitmap to draw at `scale` screen pixels per SVG unit; it lasts to the end of the frame. While rasterising in
+  /// the background, one of another size stands in until the right one is ready. For the main thread.
+  const Bitmap& At(float scale);
+
+  /// Lets the task pool rasterise, so that frames do not wait. For the main thread.
+  static void SetBackground(bool background);
+  /// Sets the screen pixels per design pixel. Bitmaps are made at this scale times a power of the root of two.
+  static void SetNaturalScale(float scale);
+  /// Drops bitmaps, but none drawn in the frame that ends, until the rest fit into `budget` bytes.
+  static void EndFrame(std::size_t budget);
+  /// The bytes of all bitmaps that are kept.
+  static std::size_t BytesKept();
+
+ private:
+  std::shared_ptr<Raster> Obtain(float scale);
+  std::shared_ptr<Raster> NearestReady(const Raster& wanted) const;
+
+  std::shared_ptr<const SvgImage> image;
+  std::vector<std::weak_ptr<Raster>> rasters;
+};
+
+}  // namespace rq

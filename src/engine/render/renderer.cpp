@@ -1,0 +1,100 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/atlas.h"
+#include "engine/render/gl/distortion.h"
+#include "engine/render/gl/quad_batch.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/raster_set.h"
+
+namespace rq {
+namespace {
+
+/// Sprites' bitmaps may take as much memory as this many screens.
+constexpr std::size_t kScreensOfBitmaps = 16;
+
+void SetNaturalScale(Vec2 size) {
+  const Vec2 scales = size / Camera::kDesignSize;
+  RasterSet::SetNaturalScale(std::min(scales.x, scales.y));
+}
+
+template <class Effect>
+const Effect* EnabledEffect(const Camera& camera) {
+  const Effect* const effect = camera.Object().TryComponent<Effect>();
+  return effect && effect->IsEnabled() ? effect : nullptr;
+}
+
+}  // namespace
+
+struct Renderer::Stages {
+  Atlas atlas;
+  QuadBatch batch;
+  DrawList list{atlas, batch};
+  DrawQueue queue;
+  Distortion distortion;
+  std::vector<const Camera*> cameras;
+};
+
+Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>()) {
+  SetNaturalScale(Screen::Size());
+  RasterSet::SetBackground(rasterizing == Rasterizing::InBackground);
+}
+
+Renderer::~Renderer() { RasterSet::SetBackground(false); }
+
+void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
+  drawCalls = 0;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (size.x <= 0 || size.y <= 0) return;
+  glViewport(origin.x, origin.y, size.x, size.y);
+  SetNaturalScale(size);
+
+  auto& [atlas, batch, list, queue, distortion, cameras] = *stages;
+  cameras.clear();
+  for (const Camera* camera : Camera::Enabled()) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+  }
+  queue.Gather();
+  for (const Camera* camera : cameras) DrawCamera(*camera, origin, size);
+  list.SetView(Mat4(1), size);
+  queue.Draw(nullptr, list);
+  drawCalls += batch.Flush(size);
+
+  atlas.EndFrame();
+  RasterSet::EndFrame(kScreensOfBitmaps * sizeof(Pixel) * size.x * size.y);
+}
+
+void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
+  auto& [atlas, batch, list, queue, distortion, cameras] = *stages;
+  if (camera.background) {
+    drawCalls += batch.Flush(size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+    glClearColor(camera.background->r, camera.background->g, camera.background->b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  list.SetView(camera.WorldToScreen(), size);
+  queue.Draw(&camera, list);
+
+  const auto* const glitch = EnabledEffect<GlitchEffect>(camera);
+  const auto* const aberration = EnabledEffect<ChromaticAberration>(camera);
+  if (glitch || aberration) {
+    drawCalls += batch.Flush(size);
+    distortion.Add(batch, origin, size, glitch, aberration);
+  }
+  if (const auto* const vignette = EnabledEffect<Vignette>(camera)) {
+    list.SetView(Mat4(1), size);
+    vignette->Draw(list, Screen::Size());
+  }
+}
+
+std::size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
+
+}  // namespace rq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/math/vector.h"
+
+namespace rq {
+
+class Camera;
+
+/// Draws the scene with the GL ES 3 context that is current, which must stay so for as long as the renderer lives.
+class Renderer {
+ public:
+  /// Who turns sprites into pixels.
+  enum class Rasterizing {
+    InBackground,  ///< The task pool, from the moment they load: frames do not wait. For a window.
+    WhenDrawn,     ///< The frame that first shows them: the same scene always gives the same pixels.
+  };
+
+  /// Make it after the `Screen` has its size and before the first scene loads. Throws `Error` when the driver fails.
+  explicit Renderer(Rasterizing rasterizing);
+  ~Renderer();
+
+  /// Clears the bound framebuffer to black, then draws every camera and overlay into the rectangle of that size whose
+  /// bottom left corner is at `origin`. The `Screen` is stretched over it.
+  void DrawFrame(glm::ivec2 origin, glm::ivec2 size);
+
+  /// The draw calls of the last frame.
+  int DrawCalls() const { return drawCalls; }
+  /// The memory that the atlas takes.
+  std::size_t TextureBytes() const;
+
+ private:
+  struct Stages;
+
+  void DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
+
+  std::unique_ptr<Stages> stages;
+  int drawCalls = 0;
+};
+
+}  // namespace rq
