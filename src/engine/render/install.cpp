@@ -14,6 +14,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 
 namespace rq {
 namespace {
@@ -38,6 +39,7 @@ void InstallRender() {
   Types::Register<SortingGroup>("SortingGroup");
   Types::Register<SpriteMask>("SpriteMask");
   Types::Register<SpriteRenderer>("SpriteRenderer");
+  Types::Register<WorldText>("WorldText");
   Types::Register<Vignette>("Vignette");
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/math/vector.h"
+
+struct SDL_Window;
+
+namespace rq {
+
+/// The part of a window that shows the game, in real pixels from the bottom left.
+struct Viewport {
+  /// As much of the window as a portrait screen between 9:21 and 3:4 can fill, centred.
+  static Viewport Fitting(glm::ivec2 window);
+
+  bool operator==(const Viewport&) const = default;
+
+  glm::ivec2 origin{0};
+  glm::ivec2 size{0};
+};
+
+/// A resizable portrait window whose OpenGL ES 3 context is current for as long as it lives.
+class GameWindow {
+ public:
+  /// Opens at a size that suits the display. Throws `Error` when there is no display or no OpenGL ES 3.
+  explicit GameWindow(const std::string& title);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  /// Takes the icon from an SVG file.
+  void SetIcon(const std::filesystem::path& file);
+
+  Viewport GameViewport() const { return Viewport::Fitting(PixelSize()); }
+  /// The point of `Screen` under a position in the window's own coordinates.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+  /// That of the display it is on; 60 when the display does not say.
+  int RefreshRate() const;
+
+  /// Shows what has been drawn.
+  void Present();
+
+ private:
+  /// Keeps SDL's video running.
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  glm::ivec2 PixelSize() const;
+
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  void* context = nullptr;
+};
+
+}  // namespace rq
