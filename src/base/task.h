@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -32,6 +33,7 @@ class TaskBase {
   void Wait() const;
 
   /// Lets a timeline `co_await` the task.
+  static constexpr bool kAwaitByCopy = true;
   bool KeepWaiting() const { return !IsCompleted(); }
 
   bool operator==(const TaskBase&) const = default;
@@ -52,7 +54,11 @@ class TaskBase {
  private:
   template <class>
   friend class Task;
+  template <class>
+  friend class WeakTask;
   struct State;
+
+  TaskBase() = default;
 
   void Run() const;
 
@@ -95,6 +101,8 @@ class Task : public TaskBase {
   friend class Task;
   template <class>
   friend class TaskSource;
+  template <class>
+  friend class WeakTask;
 
   explicit Task(const TaskBase& untyped) : TaskBase(untyped) {}
   Task() : TaskBase(nullptr) {}
@@ -117,6 +125,23 @@ template <class Work>
 auto RunTask(Work work) {
   return Task<std::invoke_result_t<Work&>>::Run(std::move(work));
 }
+
+/// Remembers a task without keeping it, or its result, alive.
+template <class T>
+class WeakTask {
+ public:
+  explicit WeakTask(const Task<T>& task) : state(task.state) {}
+
+  /// The task, if anyone still holds it.
+  std::optional<Task<T>> Lock() const {
+    TaskBase task;
+    task.state = state.lock();
+    return task.state ? std::optional(Task<T>(task)) : std::nullopt;
+  }
+
+ private:
+  std::weak_ptr<TaskBase::State> state;
+};
 
 /// The producer's side of a task that is ended by hand. Each setter returns false if it had ended already.
 template <class T = void>

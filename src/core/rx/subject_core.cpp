@@ -1,0 +1,94 @@
+#include "core/rx/subject_core.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "core/norvo_rx.h"
+
+namespace rq::Norvo::RxSystem {
+namespace {
+
+constexpr std::string_view kDisposedErrorMessage = "Cannot Emit because disposed";
+
+}  // namespace
+
+void SubjectCore::Emit(const void* value, Copier copy) {
+  const auto self = shared_from_this();  // An observer may drop the last handle.
+  const std::scoped_lock lock(mutex);
+  if (isDisposed) {
+    Log::Error(kDisposedErrorMessage);
+  } else if (isEmitting) {
+    replays.emplace_back([this, kept = copy(value), copy] { Emit(kept.get(), copy); });
+  } else if (onlyEmitOnMainThread && !NorvoRx::IsMainThread()) {
+    NorvoRx::RunAction([self, kept = copy(value)] {
+      const std::scoped_lock lock(self->mutex);
+      if (!self->isDisposed) self->InternalEmit(kept.get());
+    });
+  } else {
+    InternalEmit(value);
+  }
+}
+
+bool SubjectCore::Add(const SharedReceiver& receiver) {
+  const std::scoped_lock lock(mutex);
+  if (isDisposed) {
+    Log::Error(kDisposedErrorMessage);
+    return false;
+  }
+  if (isEmitting) {
+    replays.emplace_back([this, receiver] { Add(receiver); });
+    return true;
+  }
+  if (std::ranges::find(receivers, receiver) != receivers.end()) {
+    Log::Error("Cannot add an observer twice");
+    return false;
+  }
+  receivers.push_back(receiver);
+  return true;
+}
+
+void SubjectCore::Remove(const SharedReceiver& receiver) {
+  const std::scoped_lock lock(mutex);
+  if (isEmitting) {
+    replays.emplace_back([this, receiver] { Remove(receiver); });
+  } else {
+    std::erase(receivers, receiver);
+  }
+}
+
+void SubjectCore::Dispose() {
+  std::vector<SharedReceiver> dropped;  // What they captured goes after the lock is released.
+  const std::scoped_lock lock(mutex);
+  if (isEmitting) {
+    replays.emplace_back([this] { Dispose(); });
+  } else {
+    dropped.swap(receivers);
+    isDisposed = true;
+  }
+}
+
+Disposable SubjectCore::HandleFor(const SharedReceiver& receiver) {
+  return DisposableAction([weakSubject = weak_from_this(), weakReceiver = std::weak_ptr(receiver)] {
+    if (const auto subject = weakSubject.lock()) subject->Remove(weakReceiver.lock());
+  });
+}
+
+SubjectCore::SharedReceiver SubjectCore::Inlet(Copier copy) {
+  const std::scoped_lock lock(mutex);
+  if (!inlet) inlet = [this, copy](const void* value) { Emit(value, copy); };
+  return {shared_from_this(), &inlet};
+}
+
+void SubjectCore::InternalEmit(const void* value) {
+  isEmitting = true;
+  for (const auto& receiver : receivers) Log::Guard([&] { (*receiver)(value); });
+  isEmitting = false;
+  if (isReplaying) return;
+
+  isReplaying = true;
+  for (size_t next = 0; next < replays.size(); ++next) Log::Guard(std::exchange(replays[next], nullptr));
+  replays.clear();
+  isReplaying = false;
+}
+
+}  // namespace rq::Norvo::RxSystem
