@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-pthread -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# Debian 12's standard library uses a deprecated function of its own inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold)
 
 find_program(CCACHE ccache)

@@ -94,7 +94,9 @@ void Data::Set(std::string_view name, Data value) {
 
 void Data::Overlay(const Data& other) {
   if (kind != Kind::Map || other.kind != Kind::Map) {
+    std::string ownKey = std::move(key);
     *this = other;
+    key = std::move(ownKey);
     return;
   }
   for (const Data& entry : other.children) {

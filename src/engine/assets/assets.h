@@ -12,7 +12,7 @@ namespace rq {
 /// Loads assets and templates by their file's path, such as "sprites/ui/panel.svg", once each. Main thread only.
 class Assets {
  public:
-  /// For a template, `T` is `GameObject` or a component of its root. Throws `DataError` or `IoError`.
+  /// For a template, `T` is `GameObject` or a component of its root. Throws an `Error` when it is not to be had.
   template <class T>
   static Ref<T> Load(std::string_view path) {
     return static_cast<T&>(Load(path, Wanted::Type<T>()));
@@ -20,6 +20,9 @@ class Assets {
   static Entity& Load(std::string_view path, const Wanted& wanted);
   /// The asset or the template's root, whichever the file holds.
   static Entity& Load(std::string_view path);
+
+  /// Whether the file is in the middle of being loaded.
+  static bool IsLoading(std::string_view path);
 
   /// A blank asset that belongs to no file.
   template <class T>
@@ -36,7 +39,7 @@ class Assets {
  private:
   friend class Asset;
 
-  static Entity& LoadDataAsset(const std::string& path, const Data& document);
+  static Entity& Complete(const std::string& path, std::unique_ptr<Asset> owned, const Data* fields);
   static Entity& LoadTemplate(const std::string& path, const Data& document);
   static void Release(Asset& asset);
 };

@@ -56,6 +56,8 @@ class GameObject final : public Entity {
   Ref<GameObject> Find(std::string_view path) const;
   /// Its names from the top of the scene: "/Canvas/Button Play".
   std::string Path() const;
+  /// Whether its path ends in those names: "Panel/Title". With a leading "/" it must be the whole path.
+  bool HasPathEnding(std::string_view path) const;
 
   int SiblingIndex() const;
   /// An index out of range means first or last.
@@ -135,10 +137,12 @@ class GameObject final : public Entity {
   friend class Component;
   friend class World;
 
-  /// Takes a child without running any hook.
+  /// These take a child or a component without running any hook.
   GameObject& Link(std::unique_ptr<GameObject> child);
+  Component& Link(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> Unlink();
-  void MoveUnder(GameObject& holder);
+  /// The hidden holder, or the root of a tree that is still being built.
+  const GameObject& Top() const;
   /// Runs a hook on each of its components, guarded.
   template <class Hook>
   void Announce(Hook hook);

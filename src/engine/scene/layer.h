@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rq {
 
@@ -12,6 +13,8 @@ class Layer {
   /// The layer "Default".
   Layer() = default;
   static Layer Named(std::string_view name);
+  /// Every layer named so far.
+  static std::vector<Layer> Known();
 
   const std::string& Name() const;
   int Index() const { return index; }

@@ -18,6 +18,7 @@ class World {
 
   /// Adds to a tree that is still being built, without running any hook.
   static GameObject& Assemble(GameObject& parent, std::unique_ptr<GameObject> child);
+  static Component& Assemble(GameObject& object, std::unique_ptr<Component> component);
   static void SetEnabledQuietly(Component& component, bool enabled);
 
   /// Puts a finished tree under `holder`, still asleep.
@@ -46,7 +47,11 @@ class World {
   friend class GameObject;
   struct Holders;
 
+  static bool IsHolder(const GameObject& object);
+  static void MoveChildren(GameObject& from, GameObject& to);
   static void DestroyChildren(GameObject& holder);
+  template <class Hook>
+  static void Broadcast(Hook hook);
 
   static inline std::uint32_t hierarchyVersion = 0;
 };

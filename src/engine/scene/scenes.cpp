@@ -1,0 +1,110 @@
+#include "engine/scene/scenes.h"
+
+#include "base/immortal.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/prefetch.h"
+#include "engine/assets/tree_reader.h"
+
+namespace rq {
+namespace {
+
+constexpr float kReady = 0.9F;
+
+struct State {
+  std::string activeName;
+  std::vector<std::shared_ptr<SceneLoad>> loads;
+  Event<const std::string&> onLoaded;
+};
+
+std::string FileOf(std::string_view sceneName) { return "scenes/" + AssetFiles::FileName(sceneName) + ".yaml"; }
+
+/// A scene file: `objects`, and `preload`, the files and folders that its code will ask for by name.
+struct SceneFile {
+  void Describe(Fields& fields) {
+    fields("preload", preload);
+    fields("objects", objects);
+  }
+
+  std::vector<Data> preload;
+  Data objects;
+};
+
+std::unique_ptr<GameObject> Build(std::string_view name, const Prefetch& files) {
+  SceneFile file;
+  Fields::Read(AssetFiles::Document(FileOf(name)), file, Linker());
+  for (const Data& entry : file.preload) {
+    if (!AssetFiles::Locate(entry.Text())) entry.Fail("there is no " + entry.Text());
+  }
+
+  auto staged = std::make_unique<GameObject>("");
+  TreeReader reader;
+  for (const Data& object : file.objects.Items()) World::Assemble(*staged, reader.Build(object, "Object"));
+  reader.ReadFields(*staged);
+  for (const std::string& path : files.Imported()) Assets::Load(path);
+  return staged;
+}
+
+}  // namespace
+
+SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::Start(FileOf(this->name))) {}
+
+void SceneLoad::Advance() {
+  const bool ready = files->IsDone();
+  progress = ready ? kReady : std::min(files->Progress(), 0.99F) * kReady;
+  if (!ready || !allowActivation) return;
+
+  std::unique_ptr<GameObject> staged;
+  try {
+    staged = Build(name, *files);
+  } catch (const std::exception& error) {
+    Log::Error("Scene '{}' cannot be loaded: {}", name, error.what());
+    failed = true;
+  }
+  progress = 1;
+  done = true;
+  if (failed) return;
+
+  auto& state = Immortal<State>();
+  state.activeName = name;
+  World::ReplaceScene(*staged);
+  state.onLoaded.Invoke(name);
+}
+
+const std::string& Scenes::ActiveName() { return Immortal<State>().activeName; }
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
+  return Immortal<State>().loads.emplace_back(std::make_shared<SceneLoad>(std::move(name)));
+}
+
+bool Scenes::LoadNow(std::string name) {
+  SceneLoad load(std::move(name));
+  load.files->Wait();
+  load.Advance();
+  return !load.failed;
+}
+
+Event<const std::string&>& Scenes::OnLoaded() { return Immortal<State>().onLoaded; }
+
+Ref<GameObject> Scenes::FindObject(std::string_view path, Include include) {
+  Ref<GameObject> found;
+  const auto test = [&](GameObject& object) {
+    if (!object.name.empty() && object.HasPathEnding(path)) found = object;
+    return static_cast<bool>(found);
+  };
+  if (!World::Scene().Search(include, test)) World::Kept().Search(include, test);
+  return found;
+}
+
+void Scenes::AdvanceLoads() {
+  auto& loads = Immortal<State>().loads;
+  for (size_t i = 0, count = loads.size(); i < count; ++i) loads[i]->Advance();
+  // One that is held back and that nobody can release any more is dropped.
+  std::erase_if(loads,
+                [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+}
+
+void Scenes::WaitForFiles() {
+  for (const auto& load : Immortal<State>().loads) load->files->Wait();
+}
+
+}  // namespace rq

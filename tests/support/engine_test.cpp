@@ -1,0 +1,46 @@
+#include "support/engine_test.h"
+
+#include "base/build_info.h"
+#include "base/errors.h"
+#include "base/settings.h"
+#include "engine/assets/asset_files.h"
+
+namespace rq {
+
+void EngineTest::TearDown() {
+  Quit();
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
+}
+
+void EngineTest::Launch(std::function<void()> install) {
+  const auto source = BuildInfo::SourceFolder();
+  const auto installAll = [&] {
+    AssetFiles::AddRoot(source / "tests/assets");
+    AssetFiles::AddRoot(files.Path());
+    if (install) install();
+  };
+  host.emplace(Game{.title = "Test", .version = "0.0.0", .assets = source / "assets", .install = installAll}, options);
+}
+
+void EngineTest::Configure(const std::string& yaml) {
+  const auto file = files.Write(fmt::format("settings_{}.yaml", ++fileCount), yaml);
+  if (host) {
+    Settings::Overlay(Data::Load(file));
+  } else {
+    options.launch.settingsFiles.push_back(file);
+  }
+}
+
+void EngineTest::LoadScene(std::string_view yaml) {
+  WriteAsset(fmt::format("scenes/test_{}.yaml", ++fileCount), yaml);
+  if (!Scenes::LoadNow(fmt::format("Test {}", fileCount))) throw Error(log.TakeErrors().back());
+}
+
+Ref<GameObject> EngineTest::Find(std::string_view path) {
+  const auto found = Scenes::FindObject(path, Include::Inactive);
+  if (!found) throw KeyNotFoundError(fmt::format("There is no object {}", path));
+  return found;
+}
+
+}  // namespace rq
