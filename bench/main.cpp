@@ -1,3 +1,38 @@
-#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <optional>
 
-BENCHMARK_MAIN();
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "base/build_info.h"
+#include "bench/bench_host.h"
+
+namespace rq {
+namespace {
+
+std::optional<HeadlessHost> host;
+
+std::filesystem::path DataFolder() {
+  return std::filesystem::temp_directory_path() / ("rovat-quendle-bench-" + std::to_string(getpid()));
+}
+
+}  // namespace
+
+HeadlessHost& BenchHost() {
+  if (!host) {
+    std::filesystem::create_directories(DataFolder());
+    const Game game{.assets = BuildInfo::SourceFolder() / "assets"};
+    host.emplace(game, HeadlessHost::Options{.launch = {.dataFolder = DataFolder()}});
+  }
+  return *host;
+}
+
+}  // namespace rq
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  rq::host.reset();
+  std::filesystem::remove_all(rq::DataFolder());
+}
