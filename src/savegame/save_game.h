@@ -18,6 +18,8 @@ class SaveGame {
 
   /// The start-up hook. Until it has run, opening a database throws `ArgumentError`.
   static void InitializeOnLoad();
+  /// Closes every database opened here, which writes what the last objects changed as they were destroyed.
+  static void CloseAll();
   /// The data folder as the hook found it; empty before.
   static const std::filesystem::path& PersistentDataPath();
   /// A text that tells this machine from others, as the hook found it.

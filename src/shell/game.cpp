@@ -1,12 +1,17 @@
 #include "shell/game.h"
 
 #include "base/build_info.h"
+#include "core/install.h"
+#include "savegame/install.h"
 
 namespace rq {
 namespace {
 
 // From the bottom layer up.
-void InstallLayers() {}
+void InstallLayers() {
+  InstallCore();
+  InstallSaveGame();
+}
 
 }  // namespace
 

@@ -1,0 +1,58 @@
+#include "economy/money/money_normal.h"
+
+#include "base/log.h"
+#include "economy/items/inventory_di.h"
+#include "economy/player/ue_history.h"
+
+namespace rq::DataSystem::Money {
+
+using namespace GameItemSystem;
+using namespace Norvo::UserEventHistorySystem;
+
+Decimal MoneyNormal::Amount() const { return InventoryDI::Singleton::GetAmountLong(Id()); }
+
+void MoneyNormal::SetAmount(const Decimal& amount) { InventoryDI::Singleton::SetAmount(Id(), amount.ToLong()); }
+
+void MoneyNormal::SetDefaultAmount(const Decimal& amount) {
+  if (InventoryDI::Singleton::IsAmountUndefined(Id())) InventoryDI::Add(Id(), amount.ToLong());
+}
+
+MoneyTransactionData MoneyNormal::Plus(const Decimal& amount, MoneyParameters parameters) {
+  return Transact(MoneyTransactionType::Increase, amount, std::move(parameters));
+}
+
+MoneyTransactionData MoneyNormal::Minus(const Decimal& amount, MoneyParameters parameters) {
+  return Transact(MoneyTransactionType::Decrease, amount, std::move(parameters));
+}
+
+MoneyTransactionData MoneyNormal::Transact(MoneyTransactionType type, const Decimal& amount,
+                                           MoneyParameters parameters) {
+  const bool increases = type == MoneyTransactionType::Increase;
+  MoneyTransactionData transaction{names.type, type, MoneyTransactionResult::Success, amount, std::move(parameters)};
+  if (amount == 0) return transaction;
+
+  if (amount < 0) {
+    transaction.result = MoneyTransactionResult::Error;
+  } else if (!increases && !IsEnoughAmount(amount)) {
+    transaction.result = MoneyTransactionResult::NotEnough;
+  } else {
+    SetAmount(increases ? Amount() + amount : Amount() - amount);
+    UEHistory::PlusAmountToday(increases ? names.plusEvent : names.minusEvent, amount);
+    OnTransaction().Emit(transaction);
+  }
+  return transaction;
+}
+
+void MoneyNormal::NotifyTransactionData(const MoneyTransactionData&, bool) const {
+  Log::Error("Chức năng Notify không hoạt động vì không có ToastSystem -> hãy import");
+}
+
+MoneyCoin::MoneyCoin(TransactionSubject onTransaction)
+    : MoneyNormal({GameItemIdDefine::kCoin, MoneyType::Coin, UEHLibrary::kPlusCoin, UEHLibrary::kMinusCoin},
+                  std::move(onTransaction)) {}
+
+MoneyGem::MoneyGem(TransactionSubject onTransaction)
+    : MoneyNormal({GameItemIdDefine::kGem, MoneyType::Gem, UEHLibrary::kPlusGem, UEHLibrary::kMinusGem},
+                  std::move(onTransaction)) {}
+
+}  // namespace rq::DataSystem::Money

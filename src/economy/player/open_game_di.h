@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/date_time.h"
+
+/// How often and when the game has been started, saved under "openGame". Times are local. Main thread only.
+namespace rq::DataSystem::OpenGame::OpenGameDI {
+
+/// Counts this start, and today if it is later than the day of the last start.
+void IncreaseNumberOfTimeOpenGame();
+
+int NumberOfTimeOpenGame();
+void SetNumberOfTimeOpenGame(int count);
+int NumberOfDayOpenGame();
+void SetNumberOfDayOpenGame(int count);
+
+/// Each is the earliest date-time until a start has been counted.
+DateTime LastTimeOpenGame();
+DateTime FirstTimeOpenGame();
+void SetLastTimeOpenGame(DateTime time);
+void SetFirstTimeOpenGame(DateTime time);
+bool IsFirstTimeOpenGameUndefined();
+
+/// Whether at most 24 hours have passed since the first start.
+bool IsIn24hFromFirstTimeOpenGame();
+/// Calendar days since the first start: 0 on that day, 1 from the next midnight.
+int GetRetention();
+
+}  // namespace rq::DataSystem::OpenGame::OpenGameDI

@@ -1,0 +1,95 @@
+#include "savegame/storage/file_merge.h"
+
+#include <vector>
+
+#include "engine/host/application.h"
+#include "savegame/json/sg_json_range.h"
+#include "savegame/security/base64.h"
+#include "savegame/tree/database.h"
+
+namespace rq::Norvo::SaveGameSystem::StorageServices {
+namespace {
+
+constexpr std::string_view kDatabaseEntry = "db";
+
+std::string NodeEntry(std::int64_t nodeId) { return "n." + std::to_string(nodeId); }
+
+SGJsonNode ParseTextToDictionary(std::string_view text) {
+  std::vector<std::string> pieces(1);
+  for (const char letter : text) {
+    if (letter == ',') {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += letter;
+    }
+  }
+  if (pieces.size() % 2 != 0) throw FormatError("Số lượng phần tử không chẵn -> check lại");
+
+  const SGJsonObject entries;
+  for (size_t index = 0; index < pieces.size(); index += 2) {
+    if (entries.HasKey(pieces[index])) throw ArgumentError("The save file has this entry twice: " + pieces[index]);
+    entries.Set(pieces[index], pieces[index + 1]);
+  }
+  return entries;
+}
+
+std::string ParseDictToString(const SGJsonNode& entries) {
+  std::string text;
+  for (const auto& [name, entry] : entries.Entries()) text += (text.empty() ? "" : ",") + name + "," + entry.Value();
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path SingleFileStorage::DataFolder() const { return Application::DataFolder(); }
+
+void SingleFileStorage::OpenFiles() {
+  LoadKey();
+  const std::string text = Decode(encoding.file, files.Read(folder / kDbFileName).value_or(""));
+  if (text.empty()) return;
+  content = encoding.layout == Layout::CommaList ? ParseTextToDictionary(text) : SGJson::Parse(text);
+  if (!content.IsObject()) throw FormatError("The save file holds no entries");
+}
+
+SGJsonNode SingleFileStorage::LoadDatabaseDataJson(Database&) { return LoadEntry(kDatabaseEntry); }
+
+SGJsonNode SingleFileStorage::LoadNodeDataJson(SGNode& node) {
+  if (!node.HasNodeId()) throw Error("Không thể load datajson cho node không có nodeId");
+  return LoadEntry(NodeEntry(node.NodeId()));
+}
+
+SGJsonNode SingleFileStorage::LoadEntry(std::string_view name) {
+  const std::scoped_lock lock(contentMutex);
+  return content.HasKey(name) ? SGJson::Parse(Decode(encoding.entry, content[name].Value())) : SGJsonNode();
+}
+
+void SingleFileStorage::Write(Backlog& documents) {
+  std::unique_lock lock(contentMutex);
+  if (!documents.database.IsAbsent())
+    content.Set(kDatabaseEntry, Encode(encoding.entry, documents.database.ToString()));
+  for (auto node = documents.nodes.rbegin(); node != documents.nodes.rend(); ++node) {
+    const auto& [id, document] = *node;
+    if (document.IsAbsent()) {
+      content.Remove(NodeEntry(id));
+    } else {
+      content.Set(NodeEntry(id), Encode(encoding.entry, document.ToString()));
+    }
+  }
+  const std::string text = encoding.layout == Layout::CommaList ? ParseDictToString(content) : content.ToString();
+  lock.unlock();
+
+  files.Replace(folder / kDbFileName, Encode(encoding.file, text));
+  documents = {};
+}
+
+std::string SingleFileStorage::Encode(Coding coding, std::string_view text) const {
+  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::EncryptString(text, key);
+  return coding == Coding::Base64 ? Security::Base64::Encode(text) : std::string(text);
+}
+
+std::string SingleFileStorage::Decode(Coding coding, std::string_view text) const {
+  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::DecryptString(text, key);
+  return coding == Coding::Base64 ? Security::Base64::Decode(text) : std::string(text);
+}
+
+}  // namespace rq::Norvo::SaveGameSystem::StorageServices

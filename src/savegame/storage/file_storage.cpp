@@ -1,0 +1,151 @@
+#include "savegame/storage/file_storage.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "core/norvo_rx.h"
+#include "savegame/security/sg_pass_manager.h"
+#include "savegame/tree/database.h"
+
+namespace rq::Norvo::SaveGameSystem::StorageServices {
+namespace {
+
+// On the writer's clock: how long a failed write rests while nothing else changes.
+constexpr std::uint64_t kRetryDelay = 250;
+
+}  // namespace
+
+FileStorage::FileStorage(std::string_view kind, WriterTiming timing, FileSystem& files)
+    : files(files), kind(kind), schedule(timing) {}
+
+void FileStorage::OpenService(Database& served) {
+  const std::string& id = served.DatabaseId();
+  if (DataFolder().empty()) throw ArgumentError("The persistent-data folder is not known yet");
+  if (id.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+    throw ArgumentError("A database id must be a plain name: " + id);
+  }
+  database = &served;
+  folder = DataFolder() / "SaveGame" / kind / ("db." + id);
+  files.CreateFolder(folder);
+  OpenFiles();
+
+  isOpen = true;
+  writer.Start();
+  const auto saveOnPause = [this](bool paused) {
+    if (paused) SaveAllChangesImmediately();
+  };
+  NorvoRx::onApplicationPause.Subscribe(saveOnPause).AddTo(subscriptions);
+  NorvoRx::onApplicationQuit.Subscribe([this] { SaveAllChangesImmediately(); }).AddTo(subscriptions);
+}
+
+void FileStorage::CloseService() {
+  if (!isOpen) return;
+  const ScopeExit closing([this] { isOpen = false; });
+  subscriptions.Dispose();
+  writer.Stop();
+  Log::Exception(writer.Fault());
+  SaveAllChangesImmediately();
+}
+
+void FileStorage::SaveAllChangesImmediately() {
+  if (!isOpen) return;
+  {
+    const auto lock = database->Lock();
+    TakeSnapshot();
+  }
+  WriteBacklog();
+}
+
+void FileStorage::SetDatabaseChanged(Database& changed) {
+  const auto lock = changed.Lock();
+  databaseChanged = true;
+  schedule.NoteChange();
+}
+
+void FileStorage::SetNodeChanged(SGNode& node) {
+  const auto lock = node.Lock();
+  if (!node.HasNodeId()) throw Error("Không thể set changed cho node không có nodeId");
+  changedNodes.insert(&node);
+  schedule.NoteChange();
+}
+
+void FileStorage::LoadKey() {
+  key = Security::SGAesEncrypt::GetKeyBytes(
+      Security::SgPassManager::GetOrCreateDbPassInFile(folder / kDbPassFileName, database->DatabaseId(), files));
+}
+
+bool FileStorage::HasMarksOrBacklog() const {
+  if (!database) return false;
+  const auto treeLock = database->Lock();
+  const std::scoped_lock lock(backlogMutex);
+  return databaseChanged || !changedNodes.empty() || !backlog.IsEmpty();
+}
+
+void FileStorage::RunWriterCycle() {
+  if (schedule.IsDue()) {
+    FlushInBackground();
+    schedule.NoteFlush();
+  }
+  writer.Sleep(std::chrono::milliseconds(schedule.timing.cycle));
+  schedule.Advance();
+}
+
+void FileStorage::FlushInBackground() {
+  // Whoever stops the writer may hold the database's lock, so the writer never blocks on it.
+  auto lock = database->TryLock();
+  while (!lock.owns_lock() && !lock.try_lock()) {
+    if (!writer.Sleep(std::chrono::milliseconds(1))) return;
+  }
+  isWriterFlushing = true;
+  const ScopeExit done([this] { isWriterFlushing = false; });
+  if (!TakeSnapshot() && schedule.Now() < nextRetry) return;
+  lock.unlock();
+
+  nextRetry = schedule.Now() + kRetryDelay;
+  try {
+    WriteBacklog();
+    isFaultReported = false;
+  } catch (const IoError&) {
+    if (!std::exchange(isFaultReported, true)) throw;
+  }
+}
+
+bool FileStorage::TakeSnapshot() {
+  if (!databaseChanged && changedNodes.empty()) return false;
+  Backlog snapshot;
+  if (databaseChanged) snapshot.database = database->ToJsonNode();
+  databaseChanged = false;
+  for (SGNode* node : std::exchange(changedNodes, {})) {
+    Log::Guard([&] {
+      const SGJsonNode document = node->IsDeleted() ? SGJsonNode() : node->ToJsonNode();
+      if (!snapshot.nodes.emplace(node->NodeId(), document).second) {
+        throw Error("Two nodes have the id " + std::to_string(node->NodeId()));
+      }
+    });
+  }
+
+  const std::scoped_lock lock(backlogMutex);
+  std::swap(backlog, snapshot);
+  backlog.Adopt(std::move(snapshot));
+  return true;
+}
+
+void FileStorage::WriteBacklog() {
+  const std::scoped_lock fileLock(fileMutex);
+  std::unique_lock lock(backlogMutex);
+  Backlog documents = std::exchange(backlog, {});
+  lock.unlock();
+  const ScopeExit putBack([&] {
+    lock.lock();
+    backlog.Adopt(std::move(documents));
+  });
+  if (!documents.IsEmpty()) Write(documents);
+}
+
+void FileStorage::Backlog::Adopt(Backlog&& older) {
+  if (database.IsAbsent()) database = std::move(older.database);
+  nodes.merge(older.nodes);
+}
+
+}  // namespace rq::Norvo::SaveGameSystem::StorageServices

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/file_system.h"
+#include "core/rx/disposables.h"
+#include "savegame/security/sg_aes_encrypt.h"
+#include "savegame/storage/flush_schedule.h"
+#include "savegame/storage/storage_service.h"
+#include "savegame/storage/writer_thread.h"
+
+namespace rq::Norvo::SaveGameSystem::StorageServices {
+
+/// What every storage in a folder shares: the password, the marks, and the flush, which a background writer runs and
+/// which pausing, quitting and closing run at once.
+///
+/// A flush takes a snapshot of all marked documents under the database's lock and adds it to the backlog, where a newer
+/// document replaces an older one; then it writes the backlog without that lock. What could not be written goes back.
+/// Locks are taken in the order database, files, backlog.
+class FileStorage : public StorageService {
+ public:
+  static constexpr std::string_view kDbFileName = "db.dat";
+  static constexpr std::string_view kDbPassFileName = "dbp.dat";
+
+  /// Throws `ArgumentError` without a data folder and for an id that is not a plain name, and `IoError`.
+  void OpenService(Database& served) final;
+  void CloseService() final;
+  void SaveAllChangesImmediately() final;
+  void SetDatabaseChanged(Database& changed) final;
+  void SetNodeChanged(SGNode& node) final;
+
+  /// Stopping the writer saves nothing and leaves the service open.
+  void StartThreadUpdateToDisk() { writer.Start(); }
+  void StopThreadUpdateToDisk() { writer.Stop(); }
+  bool IsTaskUpdateToDiskFinished() const { return writer.IsFinished(); }
+  bool IsTaskUpdateToDiskFaulted() const { return writer.Fault() != nullptr; }
+
+ protected:
+  /// Documents on their way to the disk.
+  struct Backlog {
+    bool IsEmpty() const { return database.IsAbsent() && nodes.empty(); }
+    /// Takes over the documents that this has nothing newer for.
+    void Adopt(Backlog&& older);
+
+    SGJsonNode database;
+    /// By id; absent for a deleted node. Children come before their parents, whose ids are lower.
+    std::map<std::int64_t, SGJsonNode, std::greater<>> nodes;
+  };
+
+  /// `kind` names the folder under "SaveGame" that holds this storage's databases.
+  FileStorage(std::string_view kind, WriterTiming timing, FileSystem& files);
+
+  virtual std::filesystem::path DataFolder() const = 0;
+  /// Gets ready to load and write, which includes `LoadKey`. The folder exists.
+  virtual void OpenFiles() = 0;
+  /// Writes the documents and takes those that are on the disk out of `documents`. One thread at a time calls it.
+  virtual void Write(Backlog& documents) = 0;
+
+  void LoadKey();
+  bool HasMarksOrBacklog() const;
+  bool IsWriterFlushing() const { return isWriterFlushing; }
+
+  FileSystem& files;
+  Database* database = nullptr;
+  std::filesystem::path folder;
+  Security::SGAesEncrypt::Bytes key;
+
+ private:
+  void RunWriterCycle();
+  void FlushInBackground();
+  /// The caller holds the database's lock. Returns whether anything was marked.
+  bool TakeSnapshot();
+  void WriteBacklog();
+
+  const std::string_view kind;
+  std::atomic<bool> isOpen = false;
+  RxSystem::Disposables subscriptions;
+
+  // Guarded by the database's lock.
+  bool databaseChanged = false;
+  std::unordered_set<SGNode*> changedNodes;
+
+  std::mutex fileMutex;
+  mutable std::mutex backlogMutex;
+  Backlog backlog;
+
+  FlushSchedule schedule;
+  std::uint64_t nextRetry = 0;
+  bool isFaultReported = false;
+  std::atomic<bool> isWriterFlushing = false;
+  WriterThread writer{[this] { RunWriterCycle(); }};
+};
+
+}  // namespace rq::Norvo::SaveGameSystem::StorageServices

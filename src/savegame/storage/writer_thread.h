@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace rq::Norvo::SaveGameSystem::StorageServices {
+
+/// Runs a cycle again and again on a thread of its own. A cycle that throws ends the thread; the main thread then logs
+/// the error and starts another, unless the writer has been stopped.
+class WriterThread {
+ public:
+  explicit WriterThread(std::function<void()> cycle) : cycle(std::move(cycle)) {}
+  ~WriterThread() { Stop(); }
+
+  void Start();
+  /// Waits for the cycle under way.
+  void Stop();
+
+  /// For the cycle. Returns false, at once, when it should give up because the writer is being stopped.
+  bool Sleep(std::chrono::milliseconds duration);
+
+  bool IsFinished() const { return finished; }
+  /// What ended the thread; null while it runs, and when it was stopped.
+  std::exception_ptr Fault() const;
+
+ private:
+  void Run();
+  bool IsStopping() const;
+  void Restart();
+
+  const std::function<void()> cycle;
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::exception_ptr fault;
+  std::atomic<bool> finished = false;
+  std::thread thread;
+  const std::shared_ptr<WriterThread*> self =
+      std::make_shared<WriterThread*>(this);  ///< A posted restart holds it weakly.
+};
+
+}  // namespace rq::Norvo::SaveGameSystem::StorageServices
