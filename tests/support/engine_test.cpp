@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
+#include "support/child_process.h"
 
 namespace rq {
 
@@ -21,6 +22,16 @@ void EngineTest::Launch(std::function<void()> install) {
     if (install) install();
   };
   host.emplace(Game{.title = "Test", .version = "0.0.0", .assets = source / "assets", .install = installAll}, options);
+}
+
+void EngineTest::EarlierRun(const std::function<void()>& body) {
+  if (Application::DataFolder() == options.launch.dataFolder)
+    throw InvalidOperationError("This process has already launched");
+  ChildProcess run([&] {
+    body();
+    TearDown();
+  });
+  EXPECT_TRUE(run.Join()) << "The earlier run failed";
 }
 
 void EngineTest::Configure(const std::string& yaml) {

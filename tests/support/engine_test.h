@@ -25,6 +25,9 @@ class EngineTest : public testing::Test {
   void Launch(std::function<void()> install = {});
   /// Quits the run properly; otherwise that happens when the test ends.
   void Quit() { host.reset(); }
+  /// Plays a whole run in a process of its own, on the same data folder: `body` launches, and the run quits after it.
+  /// Call it any number of times before this process's own `Launch`, which is then a restart.
+  void EarlierRun(const std::function<void()>& body);
 
   /// Adds a file to the assets, such as "templates/ball.yaml".
   void WriteAsset(const std::string& path, std::string_view content) const { files.Write(path, content); }
