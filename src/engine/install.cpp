@@ -1,6 +1,8 @@
 #include "engine/install.h"
 
 #include "engine/animation/install.h"
+#include "engine/gui/install.h"
+#include "engine/input/install.h"
 #include "engine/physics/install.h"
 #include "engine/render/install.h"
 
@@ -9,6 +11,8 @@ namespace rq {
 // Systems of one phase run in the order in which they are installed here.
 void InstallEngine() {
   InstallRender();
+  InstallInput();
+  InstallGui();
   InstallPhysics();
   InstallAnimation();
 }

@@ -1,0 +1,40 @@
+#include "engine/gui/layout_group.h"
+
+#include "engine/gui/layout.h"
+
+namespace rq {
+
+void LayoutElement::Describe(Fields& fields) {
+  fields("ignore", ignore);
+  fields("flex", flex);
+}
+
+void LayoutElement::MarkGroupDirty() const {
+  MarkLayoutDirty();
+  const Ref<GameObject> parent = Object().Parent();
+  if (auto* group = parent ? parent->TryComponent<RectTransform>() : nullptr) Layout::MarkDirty(*group);
+}
+
+RectTransform* LayoutGroup::AsItem(const GameObject& object) {
+  if (!object.IsActiveSelf()) return nullptr;
+  const auto* element = object.TryComponent<LayoutElement>();
+  return element && element->IsEnabled() && element->IsIgnored() ? nullptr : object.TryComponent<RectTransform>();
+}
+
+void LayoutGroup::Describe(Fields& fields) {
+  fields("padding", padding);
+  fields("align", align);
+}
+
+std::optional<float> LayoutGroup::PreferredSize(Axis axis) const {
+  return ItemsSize(axis) + Along(padding.low + padding.high, axis);
+}
+
+float LayoutGroup::Room(Axis axis) const { return Along(GetRectTransform().Size() - padding.low - padding.high, axis); }
+
+float LayoutGroup::AlignedLow(Axis axis, float size) const {
+  const float edge = Along(GetRectTransform().LocalRect().min + padding.low, axis);
+  return edge + (Room(axis) - size) * Along(align.Middle(), axis);
+}
+
+}  // namespace rq

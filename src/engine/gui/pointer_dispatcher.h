@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gui/pointer_handlers.h"
+
+namespace rq {
+
+/// Turns each frame's `Input` into calls on the pointer handlers.
+class PointerDispatcher {
+ public:
+  void Dispatch();
+
+ private:
+  void Hover();
+  void Press();
+  void Drag();
+  void Release();
+
+  PointerEvent event;
+  /// The object under the pointer, and all above it.
+  std::vector<Ref<GameObject>> hovered;
+  Ref<GameObject> pressed;
+  Ref<GameObject> dragged;
+  bool dragBegun = false;
+};
+
+}  // namespace rq

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rq {
+
+/// Makes each frame begin by reading the input queue.
+void InstallInput();
+
+}  // namespace rq
