@@ -1,6 +1,5 @@
 #include "engine/physics/collider_2d.h"
 
-#include "engine/physics/enabled_list.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rq {
@@ -25,10 +24,8 @@ Shape Collider2D::WorldShape() {
 
 Ref<Rigidbody2D> Collider2D::AttachedBody() const { return Object().GetComponentInParent<Rigidbody2D>(); }
 
-void Collider2D::OnEnable() { EnabledList<Collider2D>::Add(this); }
-
 void Collider2D::OnDisable() {
-  EnabledList<Collider2D>::Remove(this);
+  Listed::OnDisable();
   lastCenter.reset();
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/shape.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace rq {
 
@@ -24,7 +24,7 @@ class TriggerHandler {
 
 /// An area that follows its object's transform. Two report a contact when at least one is a trigger, however they are
 /// moved and with or without bodies, unless they share an object or a body. Tag and layer are those of the object.
-class Collider2D : public Component {
+class Collider2D : public Listed<Collider2D> {
  public:
   void Describe(Fields& fields) override;
 
@@ -40,7 +40,6 @@ class Collider2D : public Component {
   Vec2 offset{0};
 
  protected:
-  void OnEnable() override;
   void Start() override { lastCenter = lastCenter.value_or(Center()); }
   void OnDisable() override;
 

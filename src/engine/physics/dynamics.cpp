@@ -30,6 +30,8 @@ bool IsSliver(const Convex& piece) {
   return std::abs(area) <= kThinnest * glm::length(BoundsOf({&piece, 1}).Size());
 }
 
+float InverseMass(const b2Body& body) { return body.GetType() == b2_dynamicBody ? 1 / body.GetMass() : 0; }
+
 void SetMass(b2Body& body, float mass) {
   b2MassData data;
   body.GetMassData(&data);
@@ -44,14 +46,14 @@ Dynamics::Dynamics() : world(std::make_unique<b2World>(b2Vec2(0, kGravity))) {}
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Step() {
-  const auto& bodies = EnabledList<Rigidbody2D>::All();
+  const auto& bodies = Rigidbody2D::Enabled();
   if (std::ranges::none_of(bodies, CanMove)) return;
 
   const b2BodyDef atOrigin;
   ground = world->CreateBody(&atOrigin);
   entries.clear();
   for (Rigidbody2D* component : bodies) entries.push_back({component, &AddBody(*component)});
-  for (Collider2D* collider : EnabledList<Collider2D>::All()) {
+  for (Collider2D* collider : Collider2D::Enabled()) {
     if (!collider->isTrigger) AddSolid(*collider);
   }
   for (const auto [component, body] : entries) {
@@ -59,7 +61,7 @@ void Dynamics::Step() {
     body->SetLinearVelocity(ToBox2D(component->velocity));
     body->ApplyForceToCenter(ToBox2D(std::exchange(component->force, Vec2(0))), true);
   }
-  for (const SpringJoint2D* spring : EnabledList<SpringJoint2D>::All()) AddSpring(*spring);
+  for (const SpringJoint2D* spring : SpringJoint2D::Enabled()) Pull(*spring);
 
   world->Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
 
@@ -97,20 +99,27 @@ void Dynamics::AddSolid(Collider2D& collider) {
   }
 }
 
-void Dynamics::AddSpring(const SpringJoint2D& spring) {
+// Box2D's own spring stops dead at its anchor, where a slingshot's pad must swing through.
+void Dynamics::Pull(const SpringJoint2D& spring) {
   const Ref<GameObject> other = spring.connectedTo;
-  const Vec2 anchor = other ? Vec2(other->transform.ToWorld(Vec3(spring.connectedAnchor, 0))) : spring.connectedAnchor;
+  b2Body& body = BodyOf(spring.GetComponent<Rigidbody2D>());
+  b2Body& holder = BodyOf(other ? other->GetComponent<Rigidbody2D>() : nullptr);
+  const float give = InverseMass(body) + InverseMass(holder);
+  if (&body == ground || give == 0) return;
 
-  b2DistanceJointDef definition;
-  definition.bodyA = &BodyOf(spring.GetComponent<Rigidbody2D>());
-  definition.bodyB = &BodyOf(other ? other->GetComponent<Rigidbody2D>() : nullptr);
-  if (definition.bodyA == ground || definition.bodyA == definition.bodyB) return;
-  definition.localAnchorB = definition.bodyB->GetLocalPoint(ToBox2D(anchor));
-  definition.length = spring.distance;
-  definition.collideConnected = true;
-  b2LinearStiffness(definition.stiffness, definition.damping, spring.frequency, spring.dampingRatio, definition.bodyA,
-                    definition.bodyB);
-  world->CreateJoint(&definition);
+  const Vec2 anchor = other ? Vec2(other->transform.ToWorld(Vec3(spring.connectedAnchor, 0))) : spring.connectedAnchor;
+  const Vec2 away = FromBox2D(body.GetPosition()) - anchor;
+  const Vec2 axis = Normalized(away);
+  Vec2 velocity = FromBox2D(body.GetLinearVelocity() - holder.GetLinearVelocity());
+  if (spring.distance > 0) velocity = axis * glm::dot(velocity, axis);
+
+  // Solved for the end of the step, which keeps it stable at any frequency.
+  const float swing = 2 * b2_pi * spring.frequency * Time::kFixedStep;
+  const float resistance = swing * (swing + 2 * spring.dampingRatio);
+  const Vec2 stretch = away - axis * spring.distance;
+  const Vec2 impulse = (stretch * swing * swing / Time::kFixedStep + velocity * resistance) / (1 + resistance) / give;
+  body.ApplyLinearImpulseToCenter(ToBox2D(-impulse), true);
+  holder.ApplyLinearImpulse(ToBox2D(impulse), ToBox2D(anchor), true);
 }
 
 b2Body& Dynamics::BodyOf(Ref<Rigidbody2D> component) const {

@@ -31,7 +31,7 @@ class Dynamics {
 
   b2Body& AddBody(const Rigidbody2D& component);
   void AddSolid(Collider2D& collider);
-  void AddSpring(const SpringJoint2D& spring);
+  void Pull(const SpringJoint2D& spring);
   /// The ground when that component is missing or off.
   b2Body& BodyOf(Ref<Rigidbody2D> component) const;
   static void ReadBack(const Entry& entry);

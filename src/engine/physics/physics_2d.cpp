@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/enabled_list.h"
-
 namespace rq::Physics2D {
 namespace {
 
@@ -11,7 +9,7 @@ float Depth(Ref<Collider2D> collider) { return collider->GetTransform().Position
 
 std::vector<Ref<Collider2D>> Overlapping(const Convex& area, LayerMask layers) {
   std::vector<Ref<Collider2D>> found;
-  for (Collider2D* collider : EnabledList<Collider2D>::All()) {
+  for (Collider2D* collider : Collider2D::Enabled()) {
     if (layers.Contains(collider->Object().layer) && GapBetween({&area, 1}, collider->WorldShape()) == 0) {
       found.emplace(std::ranges::upper_bound(found, Depth(collider), {}, Depth), collider);
     }
@@ -38,7 +36,7 @@ std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, flo
   const Convex circle = Convex::Circle(origin, radius);
   const Vec2 travel = Normalized(direction) * distance;
   std::optional<CastHit> hit;
-  for (Collider2D* collider : EnabledList<Collider2D>::All()) {
+  for (Collider2D* collider : Collider2D::Enabled()) {
     if (!layers.Contains(collider->Object().layer)) continue;
     const auto impact = Sweep({&circle, 1}, Vec2(0), travel, collider->WorldShape());
     if (!impact || (hit && hit->distance <= distance * impact->fraction)) continue;

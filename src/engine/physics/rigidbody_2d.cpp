@@ -1,7 +1,6 @@
 #include "engine/physics/rigidbody_2d.h"
 
 #include "base/errors.h"
-#include "engine/physics/enabled_list.h"
 
 namespace rq {
 
@@ -27,8 +26,5 @@ void Rigidbody2D::AddForce(Vec2 push, ForceMode mode) {
     force += push;
   }
 }
-
-void Rigidbody2D::OnEnable() { EnabledList<Rigidbody2D>::Add(this); }
-void Rigidbody2D::OnDisable() { EnabledList<Rigidbody2D>::Remove(this); }
 
 }  // namespace rq

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/physics/force_mode.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace rq {
 
 /// Lets the fixed steps move its object in the plane. The transform stays the truth: a script may move it at any time.
-class Rigidbody2D final : public Component {
+class Rigidbody2D final : public Listed<Rigidbody2D> {
  public:
   void Describe(Fields& fields) override;
   void AfterRead() override;
@@ -27,9 +27,6 @@ class Rigidbody2D final : public Component {
 
  private:
   friend class Dynamics;
-
-  void OnEnable() override;
-  void OnDisable() override;
 
   float mass = 1;
   Vec2 force{0};

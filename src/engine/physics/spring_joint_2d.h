@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/physics/enabled_list.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace rq {
 
 /// Pulls the body on its object to `distance` from a point of another object, and that one's body in return.
-class SpringJoint2D final : public Component {
+class SpringJoint2D final : public Listed<SpringJoint2D> {
  public:
   void Describe(Fields& fields) override {
     fields("connectedTo", connectedTo);
@@ -20,11 +19,7 @@ class SpringJoint2D final : public Component {
   Vec2 connectedAnchor{0};  ///< In the space of `connectedTo`; without one, in the world.
   float distance = 0;
   float frequency = 4;        ///< Swings a second.
-  float dampingRatio = 0.3F;  ///< At 1 it comes to rest without swinging.
-
- private:
-  void OnEnable() override { EnabledList<SpringJoint2D>::Add(this); }
-  void OnDisable() override { EnabledList<SpringJoint2D>::Remove(this); }
+  float dampingRatio = 0.1F;  ///< At 1 it comes to rest without swinging.
 };
 
 }  // namespace rq

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "engine/physics/enabled_list.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rq {
@@ -44,7 +43,7 @@ void TellHandlersOf(Ref<Collider2D> collider, Ref<Collider2D> other) {
 
 void Triggers::Step() {
   probes.clear();
-  for (Collider2D* collider : EnabledList<Collider2D>::All()) probes.push_back(Look(*collider));
+  for (Collider2D* collider : Collider2D::Enabled()) probes.push_back(Look(*collider));
 
   std::swap(contacts, lastContacts);
   contacts.clear();
