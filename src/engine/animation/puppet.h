@@ -11,6 +11,9 @@
 
 namespace rq {
 
+class DrawList;
+struct Paint;
+
 /// Plays a `PuppetRig`'s animations on scaled time. A `PuppetRenderer` on the same object shows it in the world, a
 /// `PuppetGraphic` on a canvas; its parts are not objects. It can be directed while inactive, and then holds still.
 /// An animation or skin that the rig lacks throws `ArgumentError`.
@@ -45,8 +48,8 @@ class Puppet final : public Component {
 
   /// What shows now, back to front. Valid until the next call.
   std::span<const Piece> Pieces();
-
-  Ref<PuppetRig> Rig() const { return rig; }
+  /// Draws the pieces; `toWorld` places design pixels around its origin.
+  void Draw(DrawList& list, const Paint& paint, const Mat4& toWorld);
 
  private:
   struct Queued {
