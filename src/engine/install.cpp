@@ -1,6 +1,7 @@
 #include "engine/install.h"
 
 #include "engine/animation/install.h"
+#include "engine/audio/install.h"
 #include "engine/gui/install.h"
 #include "engine/input/install.h"
 #include "engine/physics/install.h"
@@ -13,6 +14,7 @@ void InstallEngine() {
   InstallRender();
   InstallInput();
   InstallGui();
+  InstallAudio();
   InstallPhysics();
   InstallAnimation();
 }
