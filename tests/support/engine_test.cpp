@@ -15,13 +15,16 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Launch(std::function<void()> install) {
-  const auto source = BuildInfo::SourceFolder();
-  const auto installAll = [&] {
-    AssetFiles::AddRoot(source / "tests/assets");
+  LaunchGame({.title = "Test", .version = "0.0.0", .assets = BuildInfo::SourceFolder() / "assets", .install = install});
+}
+
+void EngineTest::LaunchGame(Game game) {
+  game.install = [this, install = game.install] {
+    AssetFiles::AddRoot(BuildInfo::SourceFolder() / "tests/assets");
     AssetFiles::AddRoot(files.Path());
     if (install) install();
   };
-  host.emplace(Game{.title = "Test", .version = "0.0.0", .assets = source / "assets", .install = installAll}, options);
+  host.emplace(game, options);
 }
 
 void EngineTest::EarlierRun(const std::function<void()>& body) {

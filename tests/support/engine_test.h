@@ -23,6 +23,8 @@ class EngineTest : public testing::Test {
 
   /// Starts the run with an empty scene. `install` registers what the test needs beyond the engine.
   void Launch(std::function<void()> install = {});
+  /// Starts a game of the test's choice instead.
+  void LaunchGame(Game game);
   /// Quits the run properly; otherwise that happens when the test ends.
   void Quit() { host.reset(); }
   /// Plays a whole run in a process of its own, on the same data folder: `body` launches, and the run quits after it.

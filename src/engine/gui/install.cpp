@@ -12,6 +12,8 @@
 #include "engine/gui/rect_clip.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
+#include "engine/gui/text.h"
+#include "engine/gui/text_input.h"
 #include "engine/gui/toggle.h"
 #include "engine/scene/frame_loop.h"
 
@@ -39,6 +41,8 @@ void InstallGui() {
   Types::Register<RowLayout>("RowLayout");
   Types::Register<ScrollView>("ScrollView");
   Types::Register<Slider>("Slider");
+  Types::Register<Text>("Text");
+  Types::Register<TextInput>("TextInput");
   Types::Register<Toggle>("Toggle");
 
   // Also before the pointer is tested, since the screen or a camera may have changed between frames.

@@ -1,5 +1,7 @@
 #include "engine/render/text_block.h"
 
+#include <utility>
+
 #include "engine/assets/fields.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_cache.h"
@@ -21,7 +23,7 @@ void TextBlock::SetFormat(const TextFormat& value) {
   OnTextChanged();
 }
 
-const TextLayout& TextBlock::Layout() const {
+const TextLayout& TextBlock::Arranged() const {
   const Vec2 box = TextBox().Size();
   if (std::exchange(arrangedIn, box) != box) layout.Arrange(text, format, box);
   return layout;
@@ -59,7 +61,7 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) const {
 
 void TextBlock::DrawGlyphs(DrawList& list, const Paint& paint, float grow) const {
   const Vec2 corner = TextBox().min;
-  const float size = Layout().Size();
+  const float size = Arranged().Size();
   const float pixelsPerEm = size * list.PixelScale();
   for (const auto& item : layout.Items()) {
     const GlyphImage* glyph = item.character > U' ' ? GlyphCache::Find(item.character, pixelsPerEm, grow) : nullptr;
@@ -71,7 +73,7 @@ void TextBlock::DrawGlyphs(DrawList& list, const Paint& paint, float grow) const
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Paint& paint) const {
-  const float size = Layout().Size();
+  const float size = Arranged().Size();
   for (const auto& item : layout.Items()) {
     if (!item.sprite) continue;
     const Vec2 center = TextBox().min + item.pen + Vec2(item.advance / 2, TextLayout::kMiddle) * size;

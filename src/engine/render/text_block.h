@@ -26,9 +26,9 @@ class TextBlock {
   void SetFormat(const TextFormat& value);
 
   /// The text as it is set in its box now. It is worked out again only after a change.
-  const TextLayout& Layout() const;
+  const TextLayout& Arranged() const;
   /// Whether it fails to fit its box, even after shrinking.
-  bool Overflows() const { return Layout().Overflows(); }
+  bool Overflows() const { return !text.empty() && Arranged().Overflows(); }
   /// What it would cover at its full size if it wrapped at `width`; 0 for no wrapping.
   Vec2 Measure(float width) const;
 

@@ -79,10 +79,10 @@ void TextLayout::Fit(float trialSize, const TextFormat& format, Vec2 box) {
   lines.clear();
   const float maxWidth = format.wrap && box.x > 0 ? (box.x + kTolerance) / size : std::numeric_limits<float>::max();
   float width = 0;
-  for (size_t next = 0; next < items.size(); next = lines.back().end) {
-    lines.push_back(LineFrom(next, maxWidth));
+  do {
+    lines.push_back(LineFrom(lines.empty() ? 0 : lines.back().end, maxWidth));
     width = std::max(width, lines.back().width);
-  }
+  } while (lines.back().end < items.size());
   extent = Vec2(width, static_cast<float>(lines.size()) * format.lineHeight) * size;
   // The spacing above the first line and below the last may stick out.
   const float inkHeight = extent.y - (format.lineHeight - 1) * size;
@@ -115,10 +115,10 @@ void TextLayout::Place(const TextFormat& format, Vec2 box) {
   const float lineHeight = format.lineHeight * size;
   float baseline = box.y - (box.y - extent.y) * share.y - lineHeight / 2 - kMiddle * size;
   for (const Line& line : lines) {
-    float x = (box.x - line.width * size) * share.x;
+    end = {(box.x - line.width * size) * share.x, baseline};
     for (size_t i = line.begin; i < line.end; ++i) {
-      items[i].pen = {x, baseline};
-      x += (items[i].advance + items[i].kerning) * size;
+      items[i].pen = end;
+      end.x += (items[i].advance + items[i].kerning) * size;
     }
     baseline -= lineHeight;
   }

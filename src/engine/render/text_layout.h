@@ -57,6 +57,8 @@ class TextLayout {
   float Size() const { return size; }
   /// The width of the longest line and the height of all.
   Vec2 Extent() const { return extent; }
+  /// Where the pen stands after the last character.
+  Vec2 End() const { return end; }
   /// Whether the text leaves the box, or had to be broken inside a word.
   bool Overflows() const { return overflows; }
 
@@ -76,6 +78,7 @@ class TextLayout {
   std::vector<Line> lines;
   float size = 0;
   Vec2 extent{0};
+  Vec2 end{0};
   bool overflows = false;
 };
 

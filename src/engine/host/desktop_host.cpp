@@ -1,0 +1,142 @@
+#include "engine/host/desktop_host.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <utility>
+
+#include <SDL2/SDL.h>
+
+#include "base/settings.h"
+#include "engine/assets/asset_files.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/font.h"
+#include "engine/scene/frame_loop.h"
+
+namespace rq {
+namespace {
+
+constexpr int kMinimizedWaitMilliseconds = 250;
+
+std::atomic<bool> stopRequested = false;
+
+/// Signals only ask, so that the game always ends through its own saving.
+void CatchStopSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = true; });
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+void HandleKey(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) Input::QueueKey(Input::Key::Backspace);
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::QueueKey(Input::Key::Enter);
+  if (key == SDLK_ESCAPE) Input::QueueKey(Input::Key::Escape);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options) : window(game.title) {
+  CatchStopSignals();
+  FitScreen();
+  Application::Prepare(game, options);
+  try {
+    Font::Open();
+    if (const auto icon = AssetFiles::Locate(Settings::Text("icon", "icon.svg"))) window.SetIcon(*icon);
+    renderer.emplace(Renderer::Rasterizing::InBackground);
+    FrameLoop::Attach(Phase::Draw, [this] { Draw(); });
+    Application::Start();
+  } catch (...) {
+    Application::Quit();
+    throw;
+  }
+}
+
+DesktopHost::~DesktopHost() { Application::Quit(); }
+
+void DesktopHost::Run() {
+  lastLap = frameDue = Clock::now();
+  for (TakeEvents(); !closed && !stopRequested; TakeEvents()) {
+    if (minimized) {
+      SDL_WaitEventTimeout(nullptr, kMinimizedWaitMilliseconds);
+      continue;
+    }
+    FitScreen();
+    Application::Tick(Lap());
+    SleepUntilNextFrame();
+  }
+}
+
+void DesktopHost::TakeEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed = true;
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          return SetMinimized(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          return SetMinimized(false);
+        default:
+          return;
+      }
+    case SDL_TEXTINPUT:
+      return Input::QueueText(event.text.text);
+    case SDL_KEYDOWN:
+      return HandleKey(event.key.keysym.sym);
+    default:
+      return HandlePointer(event);
+  }
+}
+
+// SDL reports the first finger on a touch screen as the left mouse button.
+void DesktopHost::HandlePointer(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) Input::QueueMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+  if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return;
+  if (event.button.button != SDL_BUTTON_LEFT) return;
+  const Vec2 point = window.ToScreen(Vec2(event.button.x, event.button.y));
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    Input::QueueRelease(point);
+  } else if (Rect{Vec2(0), Screen::Size()}.Contains(point)) {
+    Input::QueuePress(point);
+  }
+}
+
+void DesktopHost::SetMinimized(bool value) {
+  if (std::exchange(minimized, value) == value) return;
+  if (!minimized) FrameLoop::Skip(Lap());
+  Application::SetPaused(PauseReason::Background, minimized);
+}
+
+void DesktopHost::FitScreen() {
+  const Viewport fitting = window.GameViewport();
+  if (std::exchange(viewport, fitting) == fitting) return;
+  Screen::SetSize(viewport.size.x, viewport.size.y);
+  Screen::refreshRate = window.RefreshRate();
+}
+
+void DesktopHost::Draw() {
+  renderer->DrawFrame(viewport.origin, viewport.size);
+  window.Present();
+}
+
+double DesktopHost::Lap() {
+  const auto now = Clock::now();
+  return std::chrono::duration<double>(now - std::exchange(lastLap, now)).count();
+}
+
+void DesktopHost::SleepUntilNextFrame() {
+  const auto frame = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
+  // A late frame is not made up for.
+  frameDue = std::max(frameDue + frame, Clock::now());
+  std::this_thread::sleep_until(frameDue);
+}
+
+}  // namespace rq

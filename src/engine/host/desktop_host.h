@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/host/application.h"
+#include "engine/host/game_window.h"
+#include "engine/render/renderer.h"
+
+union SDL_Event;
+
+namespace rq {
+
+/// Runs a game in a window, on the real clock, with the mouse or a touch as its pointer.
+class DesktopHost {
+ public:
+  /// Opens the window and launches the game, up to just before its first frame. Throws when it cannot.
+  DesktopHost(const Game& game, const LaunchOptions& options);
+  /// Quits the game properly.
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  /// Plays until the window is closed or the process is asked to end.
+  void Run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void TakeEvents();
+  void Handle(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  void SetMinimized(bool value);
+  void FitScreen();
+  void Draw();
+  /// The seconds since the last call.
+  double Lap();
+  void SleepUntilNextFrame();
+
+  GameWindow window;
+  std::optional<Renderer> renderer;
+  Viewport viewport;
+  Clock::time_point lastLap;
+  Clock::time_point frameDue;
+  bool minimized = false;
+  bool closed = false;
+};
+
+}  // namespace rq

@@ -1,0 +1,44 @@
+#include <cstdio>
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/host/data_folder.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/log_file.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr const char* kProgram = "rovat-quendle";
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace rq;
+  const Game game = ShippedGame();
+  LaunchOptions options;
+  bool verbose = false;
+
+  CLI::App flags(game.title + ": six little games in a crooked toy theatre.", kProgram);
+  flags.add_option("--data-dir", options.dataFolder, "Saves and game.log; by default $XDG_DATA_HOME/rovat-quendle")
+      ->type_name("DIR");
+  flags.add_option("--settings", options.settingsFiles, "Laid over the shipped settings")->type_name("FILE");
+  flags.add_flag("--verbose", verbose, "Also write the log to the terminal");
+  flags.set_version_flag("--version", fmt::format("{} {}", kProgram, game.version));
+
+  try {
+    flags.parse(argc, argv);
+    const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : options.dataFolder);
+    const LogFile log(folder.Path() / LogFile::kName, verbose ? std::optional(Log::Level::Info) : std::nullopt);
+    options.dataFolder = folder.Path();
+    DesktopHost(game, options).Run();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return flags.exit(error) == 0 ? 0 : kUsageError;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", kProgram, error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,115 @@
+#include "playtest/play_driver.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "engine/gui/pointer_query.h"
+#include "engine/input/input.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/text_block.h"
+#include "engine/scene/scenes.h"
+
+namespace rq {
+
+void PlayDriver::Wait(double seconds) { host.Run(seconds); }
+
+void PlayDriver::Until(std::string_view what, const std::function<bool()>& condition, double limit) {
+  if (host.RunUntil(condition, limit)) return;
+  throw Error(fmt::format("Waited {} s for {}, in the scene \"{}\"", limit, what, Scenes::ActiveName()));
+}
+
+void PlayDriver::UntilScene(std::string_view name) {
+  Until(fmt::format("the scene \"{}\"", name), [&] { return Scenes::ActiveName() == name; });
+}
+
+void PlayDriver::UntilVisible(const Target& target) {
+  Until(target.Description() + " to be visible", [&] { return IsVisible(target); });
+}
+
+void PlayDriver::UntilGone(const Target& target) {
+  Until(target.Description() + " to go", [&] { return !IsVisible(target); });
+}
+
+void PlayDriver::Tap(const Target& target) {
+  std::optional<Vec2> point;
+  if (!host.RunUntil([&] { return (point = ReachablePoint(target)).has_value(); }, kPatience)) {
+    const auto cover = UiObjectAt(PointOf(target));
+    throw Error(fmt::format("{} cannot be pressed; a press there meets {}", target.Description(),
+                            cover ? cover->Path() : "no UI"));
+  }
+  Press(*point);
+  Release();
+}
+
+void PlayDriver::Press(const Target& target) {
+  pointer = PointOf(target);
+  Input::QueuePress(pointer);
+  host.Step();
+}
+
+void PlayDriver::Move(const Target& target) {
+  pointer = PointOf(target);
+  Input::QueueMove(pointer);
+  host.Step();
+}
+
+void PlayDriver::Release() {
+  Input::QueueRelease(pointer);
+  host.Step();
+}
+
+void PlayDriver::Drag(const Target& from, const Target& to, double seconds) {
+  const Vec2 start = PointOf(from);
+  const Vec2 end = PointOf(to);
+  const float moves = std::max<float>(std::round(seconds * HeadlessHost::kFramesPerSecond) - 2, 1);
+  Press(start);
+  for (int move = 1; move <= moves; ++move) Move(Lerp(start, end, move / moves));
+  Release();
+}
+
+void PlayDriver::Type(std::string_view text) {
+  Input::QueueText(std::string(text));
+  host.Step();
+}
+
+void PlayDriver::SetPaused(bool paused) { Application::SetPaused(PauseReason::Background, paused); }
+
+void PlayDriver::Shot(const std::filesystem::path& file) { Offscreen::Capture().SavePng(file); }
+
+bool PlayDriver::IsVisible(const Target& target) { return target.FixedPoint() || !target.ActiveObjects().empty(); }
+
+Vec2 PlayDriver::PointOf(const Target& target) {
+  if (target.FixedPoint()) return *target.FixedPoint();
+  const auto objects = target.ActiveObjects();
+  if (objects.empty()) {
+    throw Error(fmt::format("{} is not visible in the scene \"{}\"", target.Description(), Scenes::ActiveName()));
+  }
+  return ScreenPointOf(*objects.front());
+}
+
+std::string PlayDriver::TextOf(const GameObject& object) {
+  const auto* text = object.TryComponent<TextBlock>();
+  return text ? text->GetText() : "";
+}
+
+bool PlayDriver::Shows(std::string_view text) {
+  return std::ranges::any_of(AllObjects(Include::ActiveOnly), [&](const GameObject* object) {
+    const std::string shown = TextOf(*object);
+    return shown.find(text) != std::string::npos || RichText::Plain(shown).find(text) != std::string::npos;
+  });
+}
+
+std::optional<Vec2> PlayDriver::ReachablePoint(const Target& target) {
+  if (target.FixedPoint()) return target.FixedPoint();
+  if (Application::IsPaused()) return std::nullopt;
+  for (const auto object : target.ActiveObjects()) {
+    const Vec2 point = ScreenPointOf(*object);
+    if (IsPressable(*object, point)) return point;
+  }
+  return std::nullopt;
+}
+
+}  // namespace rq
