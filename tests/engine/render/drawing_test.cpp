@@ -1,0 +1,378 @@
+#include <array>
+
+#include "base/errors.h"
+#include "engine/assets/assets.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/raster_set.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+#include "support/pixel_probes.h"
+
+namespace rq {
+namespace {
+
+const auto kRed = IsRgb(255, 0, 0);
+const auto kGreen = IsRgb(0, 255, 0);
+const auto kBlue = IsRgb(0, 0, 255);
+const auto kWhite = IsRgb(255, 255, 255);
+const auto kBlack = IsRgb(0, 0, 0);
+
+/// Draws whatever the test tells it to, over the cameras.
+class Sketch final : public Drawable {
+ public:
+  void Draw(DrawList& list) override { draw(list); }
+  bool IsOverlay() const override { return true; }
+
+  std::function<void(DrawList&)> draw;
+};
+
+/// A black screen on which a world unit is a pixel, and sprites of 40 by 40 units.
+class Drawing : public EngineTest {
+ protected:
+  void SetUp() override {
+    options.width = 360;
+    options.height = 640;
+    WriteSprite("square.svg", R"(<rect width="40" height="40" fill="#fff"/>)");
+    WriteSprite("disc.svg", R"(<circle cx="20" cy="20" r="20" fill="#fff"/>)");
+    WriteSprite("quarters.svg", R"(<path d="M0 0h20v20H0z" fill="#f00"/><path d="M20 0h20v20H20z" fill="#0f0"/>
+                                   <path d="M0 20h20v20H0z" fill="#00f"/><path d="M20 20h20v20H20z" fill="#fff"/>)");
+    Launch();
+  }
+
+  void WriteSprite(const std::string& path, std::string_view shapes, std::string_view root = "", int side = 40) {
+    WriteAsset(path, fmt::format(R"(<svg width="{0}" height="{0}" data-pixels-per-unit="1" {1}>{2}</svg>)", side, root,
+                                 shapes));
+  }
+
+  Snapshot Show(std::string_view objects) {
+    LoadScene(fmt::format(R"(objects:
+    - {{name: Camera, tag: MainCamera, position: [180, 320, -10], Camera: {{orthographicSize: 320, cullingMask: Default}}}}{})",
+                          objects));
+    return Offscreen::Capture();
+  }
+
+  Snapshot ShowSketch(std::function<void(DrawList&)> draw) {
+    Show("");
+    GameObject::Create()->AddComponent<Sketch>()->draw = std::move(draw);
+    return Offscreen::Capture();
+  }
+
+  /// How many pixels of a row are neither black nor white.
+  static int BlurredPixels(const Snapshot& frame, int y) {
+    int count = 0;
+    for (int x = 0; x < frame.width; ++x) count += frame.At(x, y).r > 20 && frame.At(x, y).r < 235;
+    return count;
+  }
+};
+
+TEST_F(Drawing, SpritesFollowTheirPivotTransformAndMirroring) {
+  WriteSprite("hung.svg", R"(<rect width="40" height="40" fill="#fff"/>)", R"(data-pivot="0 10")");
+  const Snapshot frame = Show(R"(
+    - {position: [50, 50], SpriteRenderer: {sprite: quarters.svg}}
+    - {position: [150, 50], SpriteRenderer: {sprite: quarters.svg, flipX: true}}
+    - {position: [250, 50], rotation: 90, scale: 2, SpriteRenderer: {sprite: quarters.svg}}
+    - {position: [50, 200], SpriteRenderer: {sprite: hung.svg}}
+    - {position: [150, 200], scale: 0, SpriteRenderer: {sprite: square.svg}})");
+
+  EXPECT_THAT(frame.At(40, 60), kRed);
+  EXPECT_THAT(frame.At(60, 60), kGreen);
+  EXPECT_THAT(frame.At(40, 40), kBlue);
+  EXPECT_THAT(frame.At(160, 60), kRed);
+  EXPECT_THAT(frame.At(215, 15), kRed);
+  // To its very edge a sprite shows nothing of its neighbours in the atlas.
+  EXPECT_THAT(frame.At(50, 209), kWhite);
+  EXPECT_THAT(frame.At(89, 170), kWhite);
+  EXPECT_THAT(frame.At(49, 209), kBlack);
+  EXPECT_THAT(frame.At(50, 210), kBlack);
+  EXPECT_THAT(frame.At(150, 200), kBlack);
+  EXPECT_EQ(Offscreen::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthAndGroupsSortAsOne) {
+  const Snapshot frame = Show(R"(
+    - {position: [50, 50], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0], sortingLayer: Foreground}}
+    - {position: [50, 50], SpriteRenderer: {sprite: square.svg, sortingOrder: 9}}
+    - {position: [100, 50, 5], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0], sortingOrder: 1}}
+    - {position: [100, 50], SpriteRenderer: {sprite: square.svg}}
+    - {position: [150, 50, -1], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0]}}
+    - {position: [150, 50], SpriteRenderer: {sprite: square.svg}}
+    - {name: First, position: [200, 50], SpriteRenderer: {sprite: square.svg}}
+    - {position: [200, 50], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0]}}
+    - {position: [250, 50], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0], sortingOrder: 1}}
+    - SortingGroup: {}
+      children:
+        - {position: [250, 50], SpriteRenderer: {sprite: square.svg, sortingOrder: 99}}
+        - {position: [300, 50], SortingGroup: {sortingOrder: 2}, SpriteRenderer: {sprite: square.svg, color: [0, 1, 0]}}
+        - {position: [300, 50], SpriteRenderer: {sprite: square.svg, sortingOrder: 1}})");
+  for (int x = 50; x <= 300; x += 50) EXPECT_THAT(frame.At(x, 50), kGreen) << x;
+
+  Find("First")->SetActive(false);
+  Find("First")->SetActive(true);
+  EXPECT_THAT(Offscreen::Capture().At(200, 50), kGreen);
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {
+  const Snapshot frame = Show(R"(
+    - {position: [0, 0], Camera: {depth: 1, orthographicSize: 160, cullingMask: UI}}
+    - {Camera: {depth: -1, cullingMask: [], background: [0, 0, 1]}}
+    - {position: [180, 320], scale: 4, SpriteRenderer: {sprite: square.svg, sortingOrder: 5}}
+    - {layer: UI, SpriteRenderer: {sprite: square.svg, color: [1, 0, 0]}})");
+  EXPECT_THAT(frame.At(180 + 35, 320), kRed);
+  EXPECT_THAT(frame.At(180 + 45, 320), kWhite);
+  EXPECT_THAT(frame.At(5, 5), kBlue);
+}
+
+TEST_F(Drawing, MaterialsBlendGrayAndSlideWithinOneDrawCall) {
+  WriteAsset("slid.yaml", "{type: Material, mainTextureOffset: [-2.5, 0]}");
+  const Snapshot frame = Show(R"(
+    - {position: [50, 50], SpriteRenderer: {sprite: square.svg, color: [1, 0, 0], material: materials/gray.yaml}}
+    - {position: [100, 50], SpriteRenderer: {sprite: square.svg, color: [1, 0, 0]}}
+    - {position: [90, 80], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0, 0.5]}}
+    - {position: [110, 20], SpriteRenderer: {sprite: square.svg, color: [0, 1, 0, 0.5], material: materials/additive.yaml}}
+    - {position: [200, 50], SpriteRenderer: {sprite: quarters.svg, material: slid.yaml}})");
+  EXPECT_THAT(frame.At(50, 50), IsRgb(77, 77, 77));
+  EXPECT_THAT(frame.At(90, 65), IsRgb(127, 128, 0));
+  EXPECT_THAT(frame.At(110, 35), IsRgb(255, 128, 0));
+  EXPECT_THAT(frame.At(190, 60), kGreen);
+  EXPECT_THAT(frame.At(210, 60), kRed);
+  EXPECT_EQ(Offscreen::DrawCalls(), 1);
+
+  Assets::Load<Material>("materials/gray.yaml")->SetFloat("_EffectAmount", 0);
+  EXPECT_THAT(Offscreen::Capture().At(50, 50), kRed);
+}
+
+TEST_F(Drawing, NineSlicingKeepsBordersAndLeavesNoSeams) {
+  WriteSprite("frame.svg", R"(<rect width="40" height="40" fill="#f00"/><path d="M4 8h30v22H4z" fill="#0f0"/>)",
+              R"(data-border="4 8 6 10")");
+  WriteSprite("veil.svg", R"(<rect width="40" height="40" fill="#fff" opacity="0.5"/>)", R"(data-border="9 9 9 9")");
+  const Snapshot frame = Show(R"(
+    - {position: [150, 100], SpriteRenderer: {sprite: frame.svg, size: [200, 100]}}
+    - {position: [180.3, 400.4], rotation: 17, SpriteRenderer: {sprite: veil.svg, size: [101.3, 77.7]}}
+    - {position: [300, 100], SpriteRenderer: {sprite: veil.svg, size: [6, 40]}})");
+  for (const auto& [x, y] : {std::pair(53, 100), {244, 100}, {150, 142}, {150, 59}}) EXPECT_THAT(frame.At(x, y), kRed);
+  for (const auto& [x, y] : {std::pair(54, 100), {243, 100}, {150, 141}, {150, 60}})
+    EXPECT_THAT(frame.At(x, y), kGreen);
+
+  const auto shade = testing::AnyOf(kBlack, IsRgb(127, 127, 127));
+  for (int y = 340; y < 460; ++y) {
+    for (int x = 110; x < 250; ++x) ASSERT_THAT(frame.At(x, y), shade);
+  }
+  for (int x = 133; x < 228; ++x) ASSERT_THAT(frame.At(x, 400), IsRgb(127, 127, 127));
+  EXPECT_THAT(frame.At(300, 100), IsRgb(127, 127, 127)) << "borders that do not fit shrink instead of overlapping";
+  EXPECT_THAT(frame.At(304, 100), kBlack);
+}
+
+TEST_F(Drawing, MasksShowOrHideOnlyWithinTheirSortingGroup) {
+  const Snapshot frame = Show(R"(
+    - {position: [100, 100], scale: 4, SpriteRenderer: {sprite: square.svg, maskInteraction: VisibleOutsideMask}}
+    - {position: [60, 100], SpriteMask: {sprite: disc.svg}}
+    - {position: [130, 100], rotation: 30, SpriteMask: {sprite: disc.svg}}
+    - {position: [100, 400], SpriteMask: {sprite: square.svg}}
+    - position: [100, 400]
+      SortingGroup: {}
+      children:
+        - {scale: 4, SpriteRenderer: {sprite: quarters.svg, maskInteraction: VisibleInsideMask}}
+        - {name: Left, position: [-50, 50], SpriteMask: {sprite: disc.svg}}
+        - {name: Right, position: [50, 50], SpriteMask: {sprite: disc.svg}})");
+  for (const auto& [x, y] : {std::pair(60, 100), {130, 100}, {100, 400}, {68, 468}})
+    EXPECT_THAT(frame.At(x, y), kBlack);
+  for (const auto& [x, y] : {std::pair(78, 118), {95, 100}, {170, 170}}) EXPECT_THAT(frame.At(x, y), kWhite);
+  EXPECT_THAT(frame.At(50, 450), kRed);
+  EXPECT_THAT(frame.At(150, 450), kGreen);
+
+  Find("Left")->SetActive(false);
+  Find("Right")->SetActive(false);
+  EXPECT_THAT(Offscreen::Capture().At(50, 450), kBlack);
+}
+
+TEST_F(Drawing, AWholeJigsawOfMaskedPiecesIsOneDrawCall) {
+  std::string pieces;
+  for (int i = 0; i < 36; ++i) {
+    pieces += fmt::format(R"(
+    - position: [{}, {}]
+      SortingGroup: {{}}
+      SpriteMask: {{sprite: disc.svg}}
+      children:
+        - {{scale: 6, SpriteRenderer: {{sprite: quarters.svg, maskInteraction: VisibleInsideMask}}}}
+        - {{scale: 0.2, SpriteRenderer: {{sprite: square.svg}}}})",
+                          40 + i % 6 * 50, 40 + i / 6 * 50);
+  }
+  EXPECT_THAT(Show(pieces).At(280, 300), kRed);
+  EXPECT_EQ(Offscreen::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, OverlaysClipTheirShapesAndShareTheAtlasWithGlyphs) {
+  const Ref<Sprite> quarters = Assets::Load<Sprite>("quarters.svg");
+  const Bitmap glyph = Bitmap::FromCoverage(1, 2, std::array<std::uint8_t, 2>{255, 0});
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    list.Draw(glyph, {{10, 10}, {11, 12}}, {Color::Red()});
+    list.Draw(*quarters, {{20, 20}, {40, 40}}, {}, {{0.5F, 0.5F}, {1, 1}});
+    list.SetClip(Rect{{110, 100}, {130, 200}});
+    list.Draw(*quarters, {{100, 100}, {140, 140}});
+    list.Fill({{100, 150}, {140, 250}}, {});
+  });
+  EXPECT_THAT(frame.At(10, 11), kRed);
+  EXPECT_THAT(frame.At(10, 10), kBlack);
+  EXPECT_THAT(frame.At(30, 30), kGreen);
+  EXPECT_THAT(frame.At(110, 130), kRed);
+  EXPECT_THAT(frame.At(121, 130), kGreen);
+  EXPECT_THAT(frame.At(129, 199), kWhite);
+  for (const auto& [x, y] : {std::pair(109, 130), {130, 130}, {120, 200}}) EXPECT_THAT(frame.At(x, y), kBlack);
+  EXPECT_EQ(Offscreen::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, ADrawableThatThrowsIsLoggedAndTheFrameGoesOn) {
+  Show("");
+  GameObject::Create()->AddComponent<Sketch>()->draw = [](DrawList& list) {
+    list.SetClip(Rect{});
+    throw Error("broken");
+  };
+  GameObject::Create()->AddComponent<Sketch>()->draw = [](DrawList& list) { list.Fill({{0, 0}, {9, 9}}, {}); };
+  EXPECT_THAT(Offscreen::Capture().At(5, 5), kWhite);
+  EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+TEST_F(Drawing, SpritesStaySharpWhenEnlargedAndSmoothWhenShrunk) {
+  std::string stripes;
+  for (int x = 0; x < 40; x += 2) stripes += fmt::format("M{} 0h1v40h-1z", x);
+  WriteSprite("stripes.svg", fmt::format(R"(<path d="{}" fill="#fff"/>)", stripes));
+  const Snapshot frame = Show(R"(
+    - {position: [100, 100], SpriteRenderer: {sprite: stripes.svg}}
+    - {position: [100.3, 300], scale: 0.25, SpriteRenderer: {sprite: stripes.svg}})");
+  EXPECT_EQ(BlurredPixels(frame, 100), 0);
+  for (int x = 96; x < 104; ++x) EXPECT_NEAR(frame.At(x, 300).r, 128, 20);
+
+  Screen::SetSize(1440, 2560);
+  const Snapshot large = Offscreen::Capture();
+  EXPECT_EQ(BlurredPixels(large, 400), 0);
+  EXPECT_THAT(large.At(321, 400), kWhite);
+}
+
+TEST_F(Drawing, TheEmptyStretchesOfALargeSpriteAreSkippedWithoutATrace) {
+  WriteSprite("ring.svg", R"(<circle cx="160" cy="160" r="128" fill="none" stroke="#fff" stroke-width="9"/>)", "", 320);
+  const Snapshot frame = Show("\n    - {position: [160, 160], SpriteRenderer: {sprite: ring.svg}}");
+  const Bitmap& bitmap = Assets::Load<Sprite>("ring.svg")->BitmapAt(1);
+  float covered = 0;
+  for (const Rect& patch : bitmap.Patches()) covered += patch.Width() * patch.Height();
+  EXPECT_LT(covered, 0.6F);
+  for (int y = 0; y < 320; ++y) {
+    for (int x = 0; x < 320; ++x) ASSERT_NEAR(frame.At(x, 319 - y).r, bitmap.Pixels()[y * 320 + x].r, 2);
+  }
+}
+
+TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {
+  for (int scene = 0; scene < 50; ++scene) {
+    const int side = scene % 5 == 0 ? 800 : 600;
+    const std::string path = fmt::format("wall_{}.svg", scene);
+    WriteSprite(path, fmt::format(R"x(<rect width="800" height="20" fill="rgb({},0,0)"/>)x", scene * 5), "", side);
+    const Snapshot frame = Show(fmt::format(R"(
+    - {{position: [0, {}], SpriteRenderer: {{sprite: {}}}}}
+    - {{position: [50, 550], SpriteRenderer: {{sprite: quarters.svg}}}})",
+                                            100 - side / 2, path));
+    ASSERT_THAT(frame.At(50, 90), IsRgb(scene * 5, 0, 0));
+    ASSERT_THAT(frame.At(60, 560), kGreen);
+    ASSERT_LT(Offscreen::Bind().TextureBytes(), 45U << 20);
+    ASSERT_LT(RasterSet::BytesKept(), 15U << 20);
+  }
+  EXPECT_THAT(Show("\n    - {position: [0, -200], SpriteRenderer: {sprite: wall_1.svg}}").At(50, 90), IsRgb(5, 0, 0));
+}
+
+TEST_F(Drawing, AFrameStaysInsideItsLetterbox) {
+  Show(R"(
+    - {Camera: {depth: -1, cullingMask: [], background: [0, 0, 1]}}
+    - {position: [340, 620], SpriteRenderer: {sprite: square.svg}})");
+  Find("Camera")->AddComponent<ChromaticAberration>()->amount = 0;
+  Offscreen::Bind().DrawFrame({100, 200}, {180, 320});
+  const auto read = [](int x, int y) {
+    Pixel pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+  };
+  EXPECT_THAT(read(99, 200), kBlack);
+  EXPECT_THAT(read(100, 200), kBlue);
+  EXPECT_THAT(read(279, 519), kWhite);
+  EXPECT_THAT(read(279, 520), kBlack);
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(Drawing, LinesTurnCornersAndScrollTheirTexture) {
+  WriteAsset("beam.yaml", "{type: Material, mainTexture: quarters.svg}");
+  const Snapshot frame = Show(R"(
+    - {LineRenderer: {positions: [[20, 20], [100, 20], [100, 20], [100, 100]], width: 10, color: [1, 0, 0]}}
+    - name: Beam
+      position: [0, 300]
+      LineRenderer: {positions: [[0, 0], [160, 0]], useWorldSpace: false, width: 40, material: beam.yaml, textureMode: Tile})");
+  for (const auto& [x, y] : {std::pair(60, 23), {103, 17}, {97, 90}}) EXPECT_THAT(frame.At(x, y), kRed);
+  EXPECT_THAT(frame.At(60, 27), kBlack);
+  EXPECT_THAT(frame.At(130, 310), kRed);
+  EXPECT_THAT(frame.At(150, 290), kWhite);
+
+  const auto beam = Find<LineRenderer>("Beam");
+  beam->OwnMaterial().mainTextureOffset.x = -7.5F;
+  EXPECT_THAT(Offscreen::Capture().At(130, 310), kGreen);
+  EXPECT_EQ(Assets::Load<Material>("beam.yaml")->mainTextureOffset, Vec2(0));
+  EXPECT_THROW(beam->SetPosition(2, {}), OutOfRangeError);
+}
+
+TEST_F(Drawing, ParticlesFlyRunThroughTheirSheetAndMayStayBehind) {
+  Show(R"(
+    - name: Puff
+      ParticleSystem: {sprite: quarters.svg, sheet: {columns: 2, rows: 2}, burst: 1, loop: false, lifetime: 2, size: 20,
+                       speed: 100, direction: 0, spread: 0, worldSpace: true})");
+  Find("Puff")->transform.SetPosition(Vec2(50, 100));
+  Wait(0.25);
+  EXPECT_THAT(Offscreen::Capture().At(73, 100), kRed);
+  Find("Puff")->transform.SetPosition(Vec2(0, 500));
+  Wait(0.5);
+  EXPECT_THAT(Offscreen::Capture().At(123, 100), kGreen);
+}
+
+TEST_F(Drawing, ImageEffectsActOnlyWhileEnabledAndSpareTheOverlays) {
+  const Snapshot plain = Show(R"(
+    - {position: [180, 320], SpriteRenderer: {sprite: square.svg, size: [300, 640]}})");
+  GameObject::Create()->AddComponent<Sketch>()->draw = [](DrawList& list) { list.Fill({{0, 0}, {9, 9}}, {}); };
+  const Ref<GameObject> camera = Find("Camera");
+
+  const auto vignette = camera->AddComponent<Vignette>();
+  Snapshot frame = Offscreen::Capture();
+  EXPECT_THAT(frame.At(180, 320), kWhite);
+  EXPECT_LT(frame.At(35, 635).r, 60);
+  EXPECT_THAT(frame.At(5, 5), kWhite);
+  vignette->SetEnabled(false);
+
+  const auto aberration = camera->AddComponent<ChromaticAberration>();
+  frame = Offscreen::Capture();
+  EXPECT_THAT(frame.At(180, 320), kWhite);
+  EXPECT_THAT(frame.At(28, 320), kRed);
+  aberration->SetEnabled(false);
+
+  const auto glitch = camera->AddComponent<GlitchEffect>();
+  glitch->tearingIntensity = 1;
+  frame = Offscreen::Capture();
+  int tornRows = 0;
+  for (int y = 10; y < 640; ++y) {
+    tornRows += frame.At(25, y) != plain.At(25, y) || frame.At(35, y) != plain.At(35, y);
+    ASSERT_THAT(frame.At(180, y), kWhite);
+  }
+  EXPECT_GT(tornRows, 200);
+  Wait(0.5);
+  EXPECT_TRUE(Offscreen::Capture().pixels != frame.pixels);
+  glitch->SetEnabled(false);
+  frame = Offscreen::Capture();
+  for (int y = 10; y < 640; ++y) ASSERT_EQ(frame.At(35, y), plain.At(35, y));
+}
+
+TEST_F(Drawing, SavesAPngOrSaysWhyNot) {
+  const Snapshot frame = Show("");
+  frame.SavePng(files.Path() / "frame.png");
+  EXPECT_GT(std::filesystem::file_size(files.Path() / "frame.png"), 0U);
+  EXPECT_THROW(frame.SavePng(files.Path() / "missing/frame.png"), IoError);
+}
+
+}  // namespace
+}  // namespace rq

@@ -1,0 +1,150 @@
+// What can be known of sprites, cameras and particles without drawing them.
+
+#include "base/errors.h"
+#include "base/task.h"
+#include "engine/assets/assets.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/raster_set.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace rq {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+MATCHER_P2(IsAt, x, y, "") { return glm::distance(Vec2(arg), Vec2(x, y)) < 1e-3F; }
+
+class Scenery : public EngineTest {
+ protected:
+  void SetUp() override {
+    WriteAsset("wall.svg", R"(<svg width="720" height="1280" data-pivot="100 300"><path d="M0 0h9v9z"/></svg>)");
+    Launch();
+  }
+};
+
+TEST_F(Scenery, ASpriteKnowsItsMeasuresWithoutBeingRasterised) {
+  const Sprite sprite(R"(<?xml version="1.0"?><!-- <svg width="1"> -->
+    <svg viewBox='0 0 200,100' data-pivot = "50 100" data-border="1 2 3 4" data-pixels-per-unit="50"/>)",
+                      "sign.svg");
+  EXPECT_EQ(sprite.Size(), Vec2(200, 100));
+  EXPECT_EQ(sprite.Bounds(), (Rect{{-1, 0}, {3, 2}}));
+  EXPECT_EQ(sprite.Borders().bottom, 4);
+
+  LoadScene("objects: [{Camera: , SpriteRenderer: {sprite: wall.svg}}]");
+  Step(3);
+  EXPECT_EQ(RasterSet::BytesKept(), 0U);
+}
+
+TEST(SpriteFile, ABadOneIsRefusedWithItsNameAndLine) {
+  for (const auto& [svg, problem] : {
+           std::pair("<html/>", "bad.svg:1: there is no <svg>"),
+           {"\n<svg width='9'>", "bad.svg:2: the <svg> element needs"},
+           {"<svg width='100%' height='9'>", "width must hold 1"},
+           {"<svg width='9' height='9", "has no value"},
+           {"<svg width='9' height='9'", "does not end"},
+           {"<svg width='9' height='9' data-pivot='1'>", "data-pivot must hold 2"},
+           {"<svg width='9' height='9' data-border='5 0 5 0'>", "does not fit"},
+           {"<svg width='9' height='9' data-pixels-per-unit='0'>", "above 0"},
+       }) {
+    EXPECT_THAT([&] { Sprite(svg, "bad.svg"); }, ThrowsMessage<DataError>(HasSubstr(problem)));
+  }
+}
+
+TEST(SpriteFile, APictureThatFillsItsBoxIsOpaqueAtAnySize) {
+  const SvgImage image(R"(<svg width="70" height="30" fill="#123"><rect width="70" height="30"/></svg>)", "box.svg");
+  const Bitmap bitmap = image.Rasterize(53, 22);
+  EXPECT_TRUE(bitmap.IsOpaque());
+  EXPECT_EQ(bitmap.Pixels().back(), (Pixel{0x11, 0x22, 0x33, 255}));
+}
+
+using SceneryThreaded = Scenery;
+
+TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpAFrame) {
+  RasterSet::SetBackground(true);
+  RasterSet::SetNaturalScale(0.25F);
+  WriteAsset("scenes/stage.yaml", "objects: [{SpriteRenderer: {sprite: wall.svg}}]");
+  const auto load = Scenes::LoadAsync("Stage");
+  load->allowActivation = false;
+  ASSERT_TRUE(WaitUntil([&] { return load->Progress() >= 0.9F; }));
+  EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel));
+
+  const Ref<Sprite> wall = Assets::Load<Sprite>("wall.svg");
+  const auto widthDrawnAt = [&](float scale) {
+    const int width = wall->BitmapAt(scale).Width();
+    RasterSet::EndFrame(1 << 30);
+    TaskPool::WaitUntilIdle();
+    return width;
+  };
+  for (const float passing : {0.03F, 0.06F, 0.12F, 0.5F}) EXPECT_EQ(widthDrawnAt(passing), 180);
+  EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel));
+  for (int frame = 0; frame < 5; ++frame) widthDrawnAt(0.5F);
+  EXPECT_EQ(widthDrawnAt(0.5F), 360);
+}
+
+TEST_F(Scenery, TheCameraConvertsBetweenScreenViewportAndWorld) {
+  EXPECT_FALSE(Camera::Main());
+  LoadScene(R"(objects:
+    - {Camera: }
+    - {name: Eye, tag: MainCamera, position: [1, 2, -10], Camera: {orthographicSize: 4.8}})");
+  const Ref<Camera> camera = Camera::Main();
+  ASSERT_EQ(camera, Find<Camera>("Eye"));
+  EXPECT_THAT(camera->WorldToScreenPoint({2, 0, 0}), IsAt(370, 280));
+  EXPECT_EQ(camera->WorldToScreenPoint({2, 0, 0}).z, 10);
+  EXPECT_THAT(camera->ScreenToWorldPoint({370, 280, 10}), IsAt(2, 0));
+  EXPECT_EQ(camera->ScreenToWorldPoint({370, 280, 10}).z, 0);
+  EXPECT_THAT(camera->ViewportToWorldPoint({1, 1, 0}), IsAt(3.7, 6.8));
+  EXPECT_THAT(camera->WorldToViewportPoint({1, -2.8, 0}), IsAt(0.5, 0));
+
+  camera->GetTransform().SetAngle(90);
+  EXPECT_THAT(camera->WorldToScreenPoint({1, 3, 0}), IsAt(370, 480));
+  EXPECT_THAT(camera->ScreenToWorld({370, 480}), IsAt(1, 3));
+}
+
+TEST_F(Scenery, TheDesignSizeStaysInViewAndABackdropCoversItOnEveryShapeOfScreen) {
+  LoadScene(R"(objects:
+    - {tag: MainCamera, position: [1, 2, -10], Camera: }
+    - {scale: 2, children: [{name: Wall, SpriteRenderer: {sprite: wall.svg}, Backdrop: {anchor: [0.5, 0]}}]})");
+  const auto wall = Find<SpriteRenderer>("Wall");
+  for (const auto& [screen, view, covered] : {std::tuple(Vec2(540, 960), Vec2(7.2, 12.8), Vec2(7.2, 12.8)),
+                                              {Vec2(600, 800), Vec2(9.6, 12.8), Vec2(9.6, 17.0667)},
+                                              {Vec2(360, 840), Vec2(7.2, 16.8), Vec2(9.45, 16.8)}}) {
+    Screen::SetSize(screen.x, screen.y);
+    Step();
+    EXPECT_THAT(Camera::Main()->ViewSize(), IsAt(view.x, view.y));
+    const Vec2 low = wall->GetTransform().ToWorld(Vec3(wall->LocalBounds().min, 0));
+    const Vec2 high = wall->GetTransform().ToWorld(Vec3(wall->LocalBounds().max, 0));
+    EXPECT_THAT(low, IsAt(1 - covered.x / 2, 2 - view.y / 2));
+    EXPECT_THAT(high - low, IsAt(covered.x, covered.y));
+  }
+}
+
+TEST_F(Scenery, ParticleSystemsKeepToTheirRateRunAndLimit) {
+  LoadScene(R"(objects:
+    - {name: Once, ParticleSystem: {burst: 5, rate: 10, loop: false, lifetime: 2, destroyWhenDone: true}}
+    - {name: Looping, ParticleSystem: {burst: 4, duration: 0.5, lifetime: 3, maxParticles: 14}})");
+  const auto once = Find<ParticleSystem>("Once");
+  const auto looping = Find<ParticleSystem>("Looping");
+  Wait(0.55);
+  EXPECT_EQ(once->Particles().size(), 10U);
+  EXPECT_EQ(looping->Particles().size(), 8U);
+  Wait(1.2);
+  EXPECT_FALSE(once->IsEmitting());
+  EXPECT_EQ(looping->Particles().size(), 14U);
+
+  looping->Stop();
+  Wait(1.5);
+  EXPECT_FALSE(once);
+  EXPECT_TRUE(looping->IsAlive());
+  Wait(1.5);
+  EXPECT_FALSE(looping->IsAlive());
+  looping->Play();
+  Step();
+  EXPECT_EQ(looping->Particles().size(), 4U);
+}
+
+}  // namespace
+}  // namespace rq
