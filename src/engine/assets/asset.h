@@ -21,6 +21,8 @@ class Asset : public Entity {
  protected:
   /// Called once on the main thread, when its data is complete.
   virtual void OnLoaded() {}
+  /// A scene that is on its way in uses it again: the moment to bring back what it has let go of.
+  virtual void OnExpected() {}
 
  private:
   friend class Assets;

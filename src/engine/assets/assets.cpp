@@ -67,6 +67,13 @@ Entity& Assets::Load(std::string_view pathText) {
   return Complete(path, std::unique_ptr<Asset>(static_cast<Asset*>(blank.release())), &document);
 }
 
+void Assets::Expect(std::string_view path) {
+  const auto& byPath = Immortal<State>().byPath;
+  const auto found = byPath.find(path);
+  if (found == byPath.end()) return;
+  if (const Ref<Asset> asset = found->second.As<Asset>()) asset->OnExpected();
+}
+
 Entity& Assets::Complete(const std::string& path, std::unique_ptr<Asset> owned, const Data* fields) {
   Asset& asset = Adopt(std::move(owned));
   asset.path = path;

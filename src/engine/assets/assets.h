@@ -24,6 +24,9 @@ class Assets {
   /// Whether the file is in the middle of being loaded.
   static bool IsLoading(std::string_view path);
 
+  /// Tells the asset of that file, if it is loaded already, that a coming scene uses it.
+  static void Expect(std::string_view path);
+
   /// A blank asset that belongs to no file.
   template <class T>
   static Ref<T> Create() {

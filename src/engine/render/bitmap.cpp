@@ -16,7 +16,8 @@ Bitmap::Bitmap(int width, int height, std::vector<Pixel> rows)
     : width(width),
       height(height),
       pixels(std::move(rows)),
-      opaque(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; })) {
+      opaque(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; })),
+      white(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel == kWhitePixel; })) {
   if (width < 0 || height < 0 || std::ssize(pixels) != std::ptrdiff_t{width} * height) {
     throw ArgumentError("A bitmap's pixels do not match its size.");
   }

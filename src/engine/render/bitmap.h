@@ -21,6 +21,8 @@ struct Pixel {
   std::uint8_t a = 0;
 };
 
+inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
+
 /// Pixels that a `DrawList` can draw. They enter the atlas whenever they are needed there.
 class Bitmap {
  public:
@@ -33,6 +35,8 @@ class Bitmap {
   int Height() const { return height; }
   const std::vector<Pixel>& Pixels() const { return pixels; }
   bool IsOpaque() const { return opaque; }
+  /// Whether every pixel is solid white, so that it can be drawn without looking at them.
+  bool IsWhite() const { return white; }
   /// Rectangles that cover everything visible, as fractions of the size from the bottom left. They leave out the empty
   /// stretches of a large bitmap, which would cost as much to draw as the rest.
   const std::vector<Rect>& Patches() const { return patches; }
@@ -54,6 +58,7 @@ class Bitmap {
   int height;
   std::vector<Pixel> pixels;
   bool opaque;
+  bool white;
   std::vector<Rect> patches;
   mutable Placement placement;
 };

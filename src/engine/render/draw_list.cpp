@@ -38,7 +38,7 @@ namespace {
 using Corner = Polygon::Corner;
 
 /// Below this many pixels, a dearer shader costs less than another draw call.
-constexpr float kSmallArea = 128 * 128;
+constexpr float kSmallArea = 256 * 256;
 constexpr float kLeastScale = 1e-6F;
 constexpr float kUvSlack = 1e-4F;
 constexpr float kMostRepeats = 256;
@@ -58,7 +58,7 @@ bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inne
 bool IsUsable(float scale) { return scale > kLeastScale && std::isfinite(scale); }
 
 const Bitmap& White() {
-  static const Bitmap white(1, 1, {{255, 255, 255, 255}});
+  static const Bitmap white(1, 1, {kWhitePixel});
   return white;
 }
 
@@ -200,13 +200,14 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> quads,
 
 DrawList::Brush DrawList::MakeBrush(const Bitmap* bitmap, const Paint& paint) {
   const Material* const material = paint.material;
-  return {.region = atlas.Place(bitmap ? *bitmap : White()),
+  const bool plain = !bitmap || bitmap->IsWhite();
+  return {.region = atlas.Place(plain ? White() : *bitmap),
           .color = Channels(paint.color),
           .uvOffset = material ? material->mainTextureOffset : Vec2(0),
           .gray = material ? material->GrayAmount() : 0,
           .additive = material && material->shader == Shader::Additive,
-          .plain = bitmap == nullptr,
-          .opaque = bitmap == nullptr || bitmap->IsOpaque()};
+          .plain = plain,
+          .opaque = plain || bitmap->IsOpaque()};
 }
 
 void DrawList::AddRect(const Brush& brush, const Rect& rect, const Rect& uv) {

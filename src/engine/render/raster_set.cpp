@@ -65,9 +65,25 @@ void FinishInBackground(std::shared_ptr<Raster> raster) {
 
 }  // namespace
 
-RasterSet::RasterSet(SvgImage picture) : image(std::make_shared<const SvgImage>(std::move(picture))) {
+template <class Cost>
+std::shared_ptr<Raster> RasterSet::BestReady(Cost cost) const {
+  std::shared_ptr<Raster> best;
+  for (const std::weak_ptr<Raster>& held : rasters) {
+    const std::shared_ptr<Raster> raster = held.lock();
+    if (raster && raster->IsReady() && (!best || cost(*raster) < cost(*best))) best = raster;
+  }
+  return best;
+}
+
+RasterSet::RasterSet(SvgImage picture) : image(std::make_shared<const SvgImage>(std::move(picture))) { Prepare(); }
+
+void RasterSet::Prepare() {
   const Store& store = Immortal<Store>();
   if (!store.background) return;
+  if (const auto latest = BestReady([](const Raster& raster) { return -raster.lastFrame; })) {
+    latest->lastFrame = store.frame;
+    return;
+  }
   const std::shared_ptr<Raster> natural = Obtain(store.naturalScale);
   if (std::this_thread::get_id() == store.mainThread) {
     FinishInBackground(natural);
@@ -109,16 +125,10 @@ std::shared_ptr<Raster> RasterSet::Obtain(float scale) {
 
 std::shared_ptr<Raster> RasterSet::NearestReady(const Raster& wanted) const {
   // Any larger bitmap looks better than a smaller one.
-  const auto distance = [&](const Raster& raster) {
+  return BestReady([&](const Raster& raster) {
     const int excess = raster.size.x + raster.size.y - wanted.size.x - wanted.size.y;
     return std::pair(excess < 0, std::abs(excess));
-  };
-  std::shared_ptr<Raster> nearest;
-  for (const std::weak_ptr<Raster>& held : rasters) {
-    const std::shared_ptr<Raster> raster = held.lock();
-    if (raster && raster->IsReady() && (!nearest || distance(*raster) < distance(*nearest))) nearest = raster;
-  }
-  return nearest;
+  });
 }
 
 void RasterSet::SetBackground(bool background) {

@@ -13,11 +13,13 @@ class Raster;
 /// budget, beyond which the bitmaps that have gone undrawn the longest are dropped.
 class RasterSet {
  public:
-  /// While rasterising in the background, also starts on the bitmap for the picture's natural size; away from the main
-  /// thread it finishes it too.
+  /// It starts out prepared.
   explicit RasterSet(SvgImage picture);
 
   const SvgImage& Image() const { return *image; }
+  /// While rasterising in the background, sees to it that there will be a bitmap to draw: it saves the last one drawn
+  /// from being dropped soon, or starts on one at the natural scale. Away from the main thread it also finishes that.
+  void Prepare();
   /// The bitmap to draw at `scale` screen pixels per SVG unit; it lasts to the end of the frame. While rasterising in
   /// the background, one of another size stands in until the right one is ready. For the main thread.
   const Bitmap& At(float scale);
@@ -33,6 +35,9 @@ class RasterSet {
 
  private:
   std::shared_ptr<Raster> Obtain(float scale);
+  /// The finished bitmap with the least `cost`, if there is any.
+  template <class Cost>
+  std::shared_ptr<Raster> BestReady(Cost cost) const;
   std::shared_ptr<Raster> NearestReady(const Raster& wanted) const;
 
   std::shared_ptr<const SvgImage> image;

@@ -16,7 +16,7 @@ namespace rq {
 namespace {
 
 /// Sprites' bitmaps may take as much memory as this many screens.
-constexpr std::size_t kScreensOfBitmaps = 16;
+constexpr std::size_t kScreensOfBitmaps = 12;
 
 void SetNaturalScale(Vec2 size) {
   const Vec2 scales = size / Camera::kDesignSize;

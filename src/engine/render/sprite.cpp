@@ -27,6 +27,8 @@ Sprite::Sprite(const std::string& svg, const std::string& file) {
 
 Sprite::~Sprite() = default;
 
+void Sprite::OnExpected() { rasters->Prepare(); }
+
 const Bitmap& Sprite::BitmapAt(float scale) const { return rasters->At(scale); }
 
 }  // namespace rq

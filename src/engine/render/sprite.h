@@ -47,6 +47,8 @@ class Sprite final : public Asset {
   const Bitmap& BitmapAt(float scale) const;
 
  private:
+  void OnExpected() override;
+
   Vec2 size{};
   Vec2 pivot{};
   float pixelsPerUnit = 100;

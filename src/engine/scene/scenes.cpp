@@ -50,6 +50,9 @@ SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::
 
 void SceneLoad::Advance() {
   const bool ready = files->IsDone();
+  if (ready && progress < kReady) {
+    for (const std::string& path : files->Imported()) Assets::Expect(path);
+  }
   progress = ready ? kReady : std::min(files->Progress(), 0.99F) * kReady;
   if (!ready || !allowActivation) return;
 

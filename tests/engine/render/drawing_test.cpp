@@ -71,7 +71,7 @@ class Drawing : public EngineTest {
 };
 
 TEST_F(Drawing, SpritesFollowTheirPivotTransformAndMirroring) {
-  WriteSprite("hung.svg", R"(<rect width="40" height="40" fill="#fff"/>)", R"(data-pivot="0 10")");
+  WriteSprite("hung.svg", R"(<rect width="40" height="40" fill="#0f0"/>)", R"(data-pivot="0 10")");
   const Snapshot frame = Show(R"(
     - {position: [50, 50], SpriteRenderer: {sprite: quarters.svg}}
     - {position: [150, 50], SpriteRenderer: {sprite: quarters.svg, flipX: true}}
@@ -85,8 +85,8 @@ TEST_F(Drawing, SpritesFollowTheirPivotTransformAndMirroring) {
   EXPECT_THAT(frame.At(160, 60), kRed);
   EXPECT_THAT(frame.At(215, 15), kRed);
   // To its very edge a sprite shows nothing of its neighbours in the atlas.
-  EXPECT_THAT(frame.At(50, 209), kWhite);
-  EXPECT_THAT(frame.At(89, 170), kWhite);
+  EXPECT_THAT(frame.At(50, 209), kGreen);
+  EXPECT_THAT(frame.At(89, 170), kGreen);
   EXPECT_THAT(frame.At(49, 209), kBlack);
   EXPECT_THAT(frame.At(50, 210), kBlack);
   EXPECT_THAT(frame.At(150, 200), kBlack);
@@ -365,6 +365,18 @@ TEST_F(Drawing, ImageEffectsActOnlyWhileEnabledAndSpareTheOverlays) {
   glitch->SetEnabled(false);
   frame = Offscreen::Capture();
   for (int y = 10; y < 640; ++y) ASSERT_EQ(frame.At(35, y), plain.At(35, y));
+}
+
+TEST_F(Drawing, AWholeStageTakesAHandfulOfDrawCalls) {
+  Screen::SetSize(720, 1280);
+  ASSERT_TRUE(Scenes::LoadNow("Drawing Showcase"));
+  Wait(1);
+  const Snapshot frame = Offscreen::Capture();
+  EXPECT_THAT(frame.At(5, 5), IsRgb(0xa9, 0x67, 0x3f)) << "the floor";
+  EXPECT_THAT(frame.At(360, 1080), IsRgb(0xff, 0xf3, 0xdc)) << "the panel";
+  EXPECT_THAT(frame.At(390, 735), IsRgb(0x24, 0x16, 0x34)) << "the darkness";
+  EXPECT_THAT(frame.At(275, 450), IsRgb(0x52, 0xc7, 0x9a)) << "the band";
+  EXPECT_LE(Offscreen::DrawCalls(), 5);
 }
 
 TEST_F(Drawing, SavesAPngOrSaysWhyNot) {

@@ -83,6 +83,15 @@ TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpA
   EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel));
   for (int frame = 0; frame < 5; ++frame) widthDrawnAt(0.5F);
   EXPECT_EQ(widthDrawnAt(0.5F), 360);
+
+  load->allowActivation = true;
+  Step();
+  RasterSet::EndFrame(0);
+  ASSERT_EQ(RasterSet::BytesKept(), 0U);
+  Scenes::LoadAsync("Stage")->allowActivation = false;
+  Step(3);
+  TaskPool::WaitUntilIdle();
+  EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel)) << "a scene that comes back brings its bitmaps back";
 }
 
 TEST_F(Scenery, TheCameraConvertsBetweenScreenViewportAndWorld) {

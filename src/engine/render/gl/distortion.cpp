@@ -16,7 +16,7 @@ struct Distortion::Pass {
 void Distortion::Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const GlitchEffect* glitch,
                      const ChromaticAberration* aberration) {
   CopyPicture(origin, size);
-  if (!aberration) return AddBands(batch, glitch, {{255, 255, 255, 255}, 1});
+  if (!aberration) return AddBands(batch, glitch, {kWhitePixel, 1});
   AddBands(batch, glitch, {{0, 255, 255, 255}, 1});
   AddBands(batch, glitch, {{255, 0, 0, 0}, 1 + 2 * aberration->amount});
 }
