@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "base/build_info.h"
 #include "bench/bench_host.h"
+#include "shell/game.h"
 
 namespace rq {
 namespace {
@@ -21,7 +21,8 @@ std::filesystem::path DataFolder() {
 HeadlessHost& BenchHost() {
   if (!host) {
     std::filesystem::create_directories(DataFolder());
-    const Game game{.assets = BuildInfo::SourceFolder() / "assets"};
+    Game game = ShippedGame();
+    game.firstScene.clear();
     host.emplace(game, HeadlessHost::Options{.launch = {.dataFolder = DataFolder()}});
   }
   return *host;

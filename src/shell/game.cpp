@@ -2,6 +2,7 @@
 
 #include "base/build_info.h"
 #include "core/install.h"
+#include "economy/install.h"
 #include "savegame/install.h"
 
 namespace rq {
@@ -11,6 +12,7 @@ namespace {
 void InstallLayers() {
   InstallCore();
   InstallSaveGame();
+  InstallEconomy();
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include <chrono>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "bench/allocation_counter.h"
+#include "bench/bench_host.h"
+#include "savegame/save_game.h"
+#include "savegame/storage/file_split.h"
+
+namespace rq {
+namespace {
+
+using namespace Norvo::SaveGameSystem;
+using StorageServices::StorageService_FileSplit;
+
+/// Stores no document, and takes `delay` over each.
+struct PretendDisk final : FileSystem {
+  void Write(const Path&, std::string_view) override { std::this_thread::sleep_for(delay); }
+  void Rename(const Path&, const Path&) override {}
+
+  std::chrono::milliseconds delay{0};
+};
+
+struct BenchDatabase {
+  explicit BenchDatabase(std::chrono::milliseconds delay = {}) {
+    BenchHost();
+    disk.delay = delay;
+    database.OpenDatabase();
+  }
+
+  PretendDisk disk;
+  Database database{"bench", std::make_unique<StorageService_FileSplit>(disk)};
+};
+
+// What `SaveReadThreeKeysDeep` is held against: at most five times this.
+void SaveBaselineThreeMapLookups(benchmark::State& state) {
+  BenchHost();
+  std::unordered_map<std::string, int> map{{"quendleTrapMode", 1}, {"player", 2}, {"speed", 3}};
+  const std::string keys[] = {"quendleTrapMode", "player", "speed"};
+  for (auto _ : state) {
+    for (const std::string& key : keys) benchmark::DoNotOptimize(map.find(key)->second);
+  }
+}
+BENCHMARK(SaveBaselineThreeMapLookups);
+
+void SaveReadThreeKeysDeep(benchmark::State& state) {
+  BenchHost();
+  SaveGame::Default()["quendleTrapMode"]["player"]["speed"].SetFloat(3);
+  const AllocationCounter allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveGame::Default()["quendleTrapMode"]["player"]["speed"].GetFloat());
+}
+BENCHMARK(SaveReadThreeKeysDeep);
+
+// The argument is the disk's milliseconds for each file, which must not show in the real time.
+void SaveWriteWithSlowDisk(benchmark::State& state) {
+  BenchDatabase bench{std::chrono::milliseconds(state.range(0))};
+  int value = 0;
+  for (auto _ : state) bench.database["inventory"]["coin"]["amount"].SetInt(++value);
+}
+BENCHMARK(SaveWriteWithSlowDisk)->Arg(0)->Arg(100)->UseRealTime();
+
+// The argument is the number of nodes elsewhere in the tree, each with a document of its own.
+void SaveFlushOneNode(benchmark::State& state) {
+  BenchDatabase bench;
+  Database& database = bench.database;
+  for (int index = 0; index < state.range(0); ++index) database["elsewhere"][index]["value"].SetInt(index);
+  SGNode& changed = database["inventory"]["coin"];
+  database.SaveAllChangesImmediately();
+  for (auto _ : state) {
+    changed.SetInt(1);
+    database.SaveAllChangesImmediately();
+  }
+}
+BENCHMARK(SaveFlushOneNode)->Arg(10)->Arg(10'000);
+
+}  // namespace
+}  // namespace rq

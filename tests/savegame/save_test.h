@@ -1,0 +1,101 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "base/file_system.h"
+#include "core/install.h"
+#include "savegame/install.h"
+#include "savegame/save_game.h"
+#include "savegame/security/sg_pass_manager.h"
+#include "savegame/storage/file_split.h"
+#include "support/engine_test.h"
+
+namespace rq::Norvo::SaveGameSystem {
+
+/// The real files, with a hook that may throw, wait or take notes at each operation.
+struct WatchedFiles final : FileSystem {
+  std::function<void(std::string_view operation, const Path& path)> hook = [](auto, auto) {};
+
+  std::optional<std::string> Read(const Path& file) override {
+    hook("read", file);
+    return FileSystem::Read(file);
+  }
+  /// The hook finds the file half written.
+  void Write(const Path& file, std::string_view content) override {
+    FileSystem::Write(file, content.substr(0, content.size() / 2));
+    hook("write", file);
+    FileSystem::Write(file, content);
+  }
+  void Rename(const Path& from, const Path& to) override {
+    hook("rename", to);
+    FileSystem::Rename(from, to);
+  }
+  void Remove(const Path& file) override {
+    hook("remove", file);
+    FileSystem::Remove(file);
+  }
+  void CreateFolder(const Path& folder) override {
+    hook("create", folder);
+    FileSystem::CreateFolder(folder);
+  }
+  std::vector<std::string> List(const Path& folder) override {
+    hook("list", folder);
+    return FileSystem::List(folder);
+  }
+};
+
+class SaveTest : public EngineTest {
+ protected:
+  using Split = StorageServices::StorageService_FileSplit;
+
+  static void Install() {
+    InstallCore();
+    InstallSaveGame();
+  }
+
+  /// A database whose background writer runs.
+  template <class Storage = Split>
+  static std::unique_ptr<Database> OpenWithWriter(const std::string& id = "0", FileSystem& disk = FileSystem::Real()) {
+    auto database = std::make_unique<Database>(id, std::make_unique<Storage>(disk));
+    database->OpenDatabase();
+    return database;
+  }
+
+  /// A database that is written only when the test saves or closes it.
+  template <class Storage = Split>
+  static std::unique_ptr<Database> Open(const std::string& id = "0", FileSystem& disk = FileSystem::Real()) {
+    auto database = OpenWithWriter<Storage>(id, disk);
+    static_cast<Storage&>(database->StorageService()).StopThreadUpdateToDisk();
+    return database;
+  }
+
+  std::filesystem::path Folder(const std::string& name = "FileSplit/db.0") const {
+    return dataFolder.Path() / "SaveGame" / name;
+  }
+
+  static std::string Read(const std::filesystem::path& file) { return FileSystem::Real().Read(file).value(); }
+  static std::vector<std::string> List(const std::filesystem::path& folder) { return FileSystem::Real().List(folder); }
+  static std::string Password(const std::filesystem::path& folder, std::string_view id = "0") {
+    return Security::SgPassManager::GetOrCreateDbPassInFile(folder / "dbp.dat", id);
+  }
+  /// The text of one of the default database's documents.
+  std::string Stored(const std::string& name) const {
+    using namespace Security::SGAesEncrypt;
+    return DecryptBytesToString(AsBytes(Read(Folder() / name)), Password(Folder()));
+  }
+
+  /// Steps frames, in real time, until another thread has made the condition hold.
+  [[nodiscard]] bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 30'000 && !condition(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Step();
+    }
+    return condition();
+  }
+};
+
+}  // namespace rq::Norvo::SaveGameSystem
