@@ -4,6 +4,8 @@
 #include <iterator>
 #include <mutex>
 
+#include "savegame/tree/tree_mutex.h"
+
 namespace rq::Norvo::SaveGameSystem {
 
 class SGContainer;
@@ -23,7 +25,7 @@ class ChildIterator {
   void UnlockAtEnd();
 
   SGContainer& container;
-  std::unique_lock<std::recursive_mutex> lock;
+  std::unique_lock<TreeMutex> lock;
   size_t index = 0;
   std::uint64_t version = 0;
 };

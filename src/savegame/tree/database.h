@@ -45,12 +45,12 @@ class Database final : public SGContainer {
   void SetupDefault() override;
 
   /// As `Lock`, but gives up at once when another thread holds the lock.
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> TryLock() { return {treeMutex, std::try_to_lock}; }
+  [[nodiscard]] std::unique_lock<TreeMutex> TryLock() { return {treeMutex, std::try_to_lock}; }
 
  private:
   friend class SGContainer;
 
-  std::recursive_mutex treeMutex;
+  TreeMutex treeMutex;
   const std::string databaseId;
   std::atomic<bool> isDatabaseClosed = false;
   std::int64_t nodeIdSeq = Core::SGConstant::kDefaultNodeIdSeq;

@@ -1,5 +1,6 @@
 #include "savegame/tree/sg_container.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/errors.h"
@@ -10,6 +11,9 @@
 
 namespace rq::Norvo::SaveGameSystem {
 namespace {
+
+// Comparing this many keys is quicker than hashing one.
+constexpr size_t kMostToSearch = 8;
 
 bool CheckKey(const ChildKey& key) {
   if (key.Text().empty()) Log::Error("Child key cannot empty");
@@ -122,7 +126,7 @@ void SGContainer::Delete(const std::vector<SGNode*>& doomed) {
     child->DeleteInternal();
     childByKey.erase(child->Key());
   }
-  std::erase_if(children, [this](const SGNode* child) { return !Find(child->Key()); });
+  std::erase_if(children, [this](const SGNode* child) { return !childByKey.contains(child->Key()); });
   ++version;
   MarkChanged();
 }
@@ -173,7 +177,7 @@ void SGContainer::SetChildKeySeq(std::int64_t value) {
   childKeySeq = value;
 }
 
-std::unique_lock<std::recursive_mutex> SGContainer::LockLoaded() {
+std::unique_lock<TreeMutex> SGContainer::LockLoaded() {
   auto lock = Lock();
   InitializeIfNot();
   return lock;
@@ -190,6 +194,10 @@ SGJsonNode SGContainer::LoadStoredDocument() {
 }
 
 SGNode* SGContainer::Find(std::string_view key) const {
+  if (children.size() <= kMostToSearch) {
+    const auto found = std::ranges::find(children, key, &SGNode::Key);
+    return found == children.end() ? nullptr : *found;
+  }
   const auto found = childByKey.find(key);
   return found == childByKey.end() ? nullptr : found->second;
 }

@@ -16,6 +16,7 @@
 #include "savegame/tree/child_key.h"
 #include "savegame/tree/child_value.h"
 #include "savegame/tree/node_type.h"
+#include "savegame/tree/tree_mutex.h"
 
 namespace rq::Norvo::SaveGameSystem {
 
@@ -118,15 +119,14 @@ class SGContainer {
   void Commit() {}
 
   /// Takes the database's lock, to make several operations one. The background writer waits meanwhile.
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(mutex); }
+  [[nodiscard]] std::unique_lock<TreeMutex> Lock() const { return std::unique_lock(mutex); }
 
  protected:
   /// `node` is this container, unless it is the database.
-  SGContainer(Database& database, std::recursive_mutex& mutex, SGNode* node)
-      : database(database), mutex(mutex), node(node) {}
+  SGContainer(Database& database, TreeMutex& mutex, SGNode* node) : database(database), mutex(mutex), node(node) {}
   ~SGContainer() = default;
 
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> LockLoaded();
+  [[nodiscard]] std::unique_lock<TreeMutex> LockLoaded();
   /// Has this container's own document written.
   void MarkChanged();
 
@@ -149,7 +149,7 @@ class SGContainer {
   int DeleteAllOfKind(const ChildValue& kind, const std::function<bool(const ChildValue&)>& match);
   std::optional<ChildValue> ReadChild(const ChildKey& key, const ChildValue& defaultValue);
 
-  std::recursive_mutex& mutex;
+  TreeMutex& mutex;
   SGNode* const node;
   std::atomic<bool> isInitialized = false;
   std::int64_t childKeySeq = Core::SGConstant::kDefaultChildKeySeq;
