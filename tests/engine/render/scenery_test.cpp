@@ -88,8 +88,9 @@ TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpA
   Step();
   RasterSet::EndFrame(0);
   ASSERT_EQ(RasterSet::BytesKept(), 0U);
-  Scenes::LoadAsync("Stage")->allowActivation = false;
-  Step(3);
+  const auto again = Scenes::LoadAsync("Stage");
+  again->allowActivation = false;
+  ASSERT_TRUE(WaitUntil([&] { return again->Progress() >= 0.9F; }));
   TaskPool::WaitUntilIdle();
   EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel)) << "a scene that comes back brings its bitmaps back";
 }
