@@ -28,6 +28,11 @@ class ProgressTarget : public Component {
   /// Fills in, from its own object, the references that the data left out.
   virtual void Reset() {}
 
+  template <class T>
+  void DefaultToOwn(Ref<T>& reference) const {
+    if (!reference) reference = GetComponent<T>();
+  }
+
  private:
   void OnLoaded() final { Reset(); }
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rq {
+
+/// Registers the fly effect, and the lines and particles of the UI.
+void InstallEffects();
+
+}  // namespace rq

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "ui/widgets/normal_looks.h"
+
+namespace rq {
+class Button;
+class Graphic;
+class Text;
+}  // namespace rq
+
+namespace rq::Norvo::UI {
+
+/// A switch that grays something out.
+class GrayEffect : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  bool IsGray() const { return isGray; }
+  void SetGray(bool gray);
+
+  bool updateOnStart = false;  ///< Applies the stored state when it starts.
+
+ protected:
+  void Start() override;
+  virtual void ExecuteSetGray(bool gray) = 0;
+
+ private:
+  bool isGray = false;
+};
+
+/// Grays graphics by swapping their material and texts by their colour, and may lock a button meanwhile. What they
+/// looked like at the first call is what they get back.
+class GrayEffectUI : public GrayEffect {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<Button> GetButton() const { return button; }
+  bool ButtonInteractableWhenGray() const { return buttonInteractableWhenGray; }
+  void SetButtonInteractableWhenGray(bool interactable);
+  virtual Ref<Material> GrayMaterial() = 0;
+
+  std::vector<Ref<Graphic>> listGraphic;
+  Color textColorWhenGray = Color::Black();
+  std::vector<Ref<Text>> listText;
+
+ private:
+  void ExecuteSetGray(bool gray) final;
+  void UpdateButton(bool gray) const;
+
+  Ref<Button> button;
+  bool buttonInteractableWhenGray = false;
+  NormalLooks<Ref<Material>> normalMaterials{nullptr};
+  NormalLooks<Color> normalColors{Color::Black()};
+};
+
+/// Uses a material from the data.
+class GrayEffectUIReplaceMaterial final : public GrayEffectUI {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<Material> GrayMaterial() override { return grayMaterial; }
+  void SetGrayMaterial(Ref<Material> material) { grayMaterial = material; }
+
+ private:
+  Ref<Material> grayMaterial;
+};
+
+/// Makes a material of its own when it first needs one.
+class GrayEffectUIReplaceMaterialWithShader final : public GrayEffectUI {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<Material> GrayMaterial() override;
+
+ private:
+  void OnDestroy() override { Destroy(grayMaterial); }
+
+  Shader grayShader = Shader::Gray;
+  std::string grayFloatName{Material::kEffectAmount};
+  float grayValue = 1;
+  Ref<Material> grayMaterial;
+};
+
+}  // namespace rq::Norvo::UI
