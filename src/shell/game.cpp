@@ -4,6 +4,7 @@
 #include "core/install.h"
 #include "economy/install.h"
 #include "savegame/install.h"
+#include "ui/install.h"
 
 namespace rq {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 void InstallLayers() {
   InstallCore();
   InstallSaveGame();
+  InstallUi();
   InstallEconomy();
 }
 

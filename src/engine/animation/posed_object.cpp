@@ -1,19 +1,12 @@
 #include "engine/animation/posed_object.h"
 
-#include "engine/gui/canvas_group.h"
+#include "engine/animation/view_color.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace rq {
 namespace {
-
-float* AlphaOf(const GameObject& object) {
-  if (auto* group = object.TryComponent<CanvasGroup>()) return &group->alpha;
-  if (auto* graphic = object.TryComponent<Graphic>()) return &graphic->color.a;
-  if (auto* renderer = object.TryComponent<SpriteRenderer>()) return &renderer->color.a;
-  return nullptr;
-}
 
 Ref<Sprite> PictureOf(const GameObject& object) {
   if (const auto* image = object.TryComponent<Image>()) return image->GetSprite();

@@ -1,5 +1,8 @@
 #include "engine/animation/tween_animation.h"
 
+#include "base/errors.h"
+#include "engine/animation/view_color.h"
+
 namespace rq {
 
 void TweenAnimation::Describe(Fields& fields) {
@@ -34,7 +37,7 @@ void TweenAnimation::Play() {
 
 void TweenAnimation::Restart() {
   tween.Kill();
-  if (!rest) rest = {GetTransform().LocalScale(), Color()};
+  if (!rest) rest = ReadRest();
   const Ease seamless = loop == LoopType::Yoyo ? Ease::InOutSine : Ease::Linear;
   tween = Tween(this, duration, [this] { return [this](float progress) { Show(ChangeAt(progress)); }; })
               .SetEase(ease.value_or(loop ? seamless : kDefaultEase))
@@ -59,6 +62,13 @@ void TweenAnimation::OnDisable() {
   if (autoPlay) Pause();
 }
 
+TweenAnimation::Rest TweenAnimation::ReadRest() const {
+  if ((color && !ColorOf(Object())) || (alpha && !AlphaOf(Object()))) {
+    throw InvalidOperationError(Object().Path() + " has nothing to tint or fade");
+  }
+  return {GetTransform().LocalScale(), color ? *ColorOf(Object()) : Color(), alpha ? *AlphaOf(Object()) : 1};
+}
+
 float TweenAnimation::ChangeAt(float progress) const {
   if (way == Way::Around) return 2 * progress - 1;
   return way == Way::From ? 1 - progress : progress;
@@ -70,6 +80,8 @@ void TweenAnimation::Show(float change) {
   if (move != Vec2(0)) transform.SetLocalPosition(Vec2(transform.LocalPosition()) + move * step);
   if (rotate != 0) transform.SetLocalAngle(transform.LocalAngle() + rotate * step);
   if (scale != Vec3(1)) transform.SetLocalScale(rest->scale * (1.0F + (scale - 1.0F) * change));
+  if (Color* shown = color ? ColorOf(Object()) : nullptr) *shown = Lerp(rest->color, *color, change);
+  if (float* shown = alpha ? AlphaOf(Object()) : nullptr) *shown = Lerp(rest->alpha, *alpha, change);
 }
 
 }  // namespace rq

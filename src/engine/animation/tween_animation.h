@@ -41,11 +41,13 @@ class TweenAnimation final : public Component {
   struct Rest {
     Vec3 scale;
     Color color;
+    float alpha;
   };
 
   void OnEnable() override;
   void OnDisable() override;
 
+  Rest ReadRest() const;
   float ChangeAt(float progress) const;
   /// Shows that share of the change.
   void Show(float change);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/shape.h"
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace rq {
 

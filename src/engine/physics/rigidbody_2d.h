@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/force_mode.h"
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace rq {
 

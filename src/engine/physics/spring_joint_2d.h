@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace rq {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace rq {
 

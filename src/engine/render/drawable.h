@@ -4,7 +4,7 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace rq {
 

@@ -72,7 +72,7 @@ void EmissionAndFlyEffectUI::Play(Ref<Camera> emissionCamera, Vec3 emissionWorld
     flights.push_back(TweenCell(cell, destination, pause).OnComplete(land));
   }
   NorvoRx::RunCoroutine(AwaitLanding(std::move(flights), std::move(onFinished)));
-  if (emissionSfx) AudioSystem::AudioAssetExtension::Play(emissionSfx);
+  AudioSystem::AudioAssetExtension::PlayIfSet(emissionSfx);
 }
 
 void EmissionAndFlyEffectUI::Play(Ref<GameObject> emissionPoint, Ref<GameObject> destFlyPoint,
@@ -142,7 +142,7 @@ Tween EmissionAndFlyEffectUI::TweenCell(Ref<GameObject> cell, Vec3 destination, 
 void EmissionAndFlyEffectUI::PlayLandingSound() {
   if (Time::RealNow() - lastTimePlayCellFlyFinishedSfx < cellFlyFinishedSfxRestTime) return;
   lastTimePlayCellFlyFinishedSfx = Time::RealNow();
-  if (cellFlyFinishedSfx) AudioSystem::AudioAssetExtension::Play(cellFlyFinishedSfx);
+  AudioSystem::AudioAssetExtension::PlayIfSet(cellFlyFinishedSfx);
 }
 
 }  // namespace rq::Norvo::UI

@@ -2,10 +2,10 @@
 
 #include "engine/assets/types.h"
 #include "ui/effects/emission_and_fly_effect_ui.h"
-#include "ui/effects/line_renderer_ui.h"
-#include "ui/effects/ui_particle_system.h"
-#include "ui/effects/particle_collision.h"
 #include "ui/effects/laser_material_offset.h"
+#include "ui/effects/line_renderer_ui.h"
+#include "ui/effects/particle_collision.h"
+#include "ui/effects/ui_particle_system.h"
 
 namespace rq {
 

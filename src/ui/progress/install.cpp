@@ -1,9 +1,9 @@
 #include "ui/progress/install.h"
 
 #include "engine/assets/types.h"
-#include "ui/progress/progressor.h"
 #include "ui/progress/bar_targets.h"
 #include "ui/progress/list_targets.h"
+#include "ui/progress/progressor.h"
 #include "ui/progress/text_targets.h"
 
 namespace rq {

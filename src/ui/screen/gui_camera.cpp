@@ -1,19 +1,14 @@
 #include "ui/screen/gui_camera.h"
 
 #include "base/log.h"
+#include "core/first_instance.h"
 #include "engine/gui/canvas.h"
 #include "engine/render/camera.h"
 
 namespace rq::Norvo::UI {
 
 void GUICamera::Awake() {
-  if (instance) {
-    Log::Info("Chỉ có một GUICamera được tồn tại ---> Xóa");
-    return Destroy(Object());
-  }
-  instance = this;
-  camera = GetComponent<Camera>();
-  Object().KeepAcrossScenes();
+  if (KeepFirstInstance(instance, *this, "Chỉ có một GUICamera được tồn tại ---> Xóa")) camera = GetComponent<Camera>();
 }
 
 void SetGUICameraForCanvas::Awake() {

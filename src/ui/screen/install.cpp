@@ -1,11 +1,11 @@
 #include "ui/screen/install.h"
 
 #include "engine/assets/types.h"
-#include "ui/screen/screen_in_world.h"
-#include "ui/screen/safe_area.h"
+#include "ui/screen/fit_height_in_screen.h"
 #include "ui/screen/gui_camera.h"
 #include "ui/screen/parallax_with_acceleration.h"
-#include "ui/screen/fit_height_in_screen.h"
+#include "ui/screen/safe_area.h"
+#include "ui/screen/screen_in_world.h"
 
 namespace rq {
 

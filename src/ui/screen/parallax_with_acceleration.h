@@ -23,19 +23,19 @@ class ParallaxWithAcceleration final : public Component {
   void Start() override;
   void Update() override;
 
-  bool useFixedAcceleration = false;  ///< Otherwise the tilt at the start counts as level.
-  Vec2 fixedAcceleration{0};
-  Vec2 maxAccelerationOffset{0.2F};  ///< The tilt at which the curves reach 1.
-  float maxDistance = 100;
-  bool reverseDistanceEffect = false;
-  float maxOffsetX = 200;
-  Curve offsetXCurve = Curve::Linear(0, 0, 1, 1);
-  float maxOffsetY = 200;
-  Curve offsetYCurve = Curve::Linear(0, 0, 1, 1);
-  float smoothTime = 0.3F;
-  std::vector<TargetParallax> listTarget;
+  bool m_useFixedAcceleration = false;  ///< Otherwise the tilt at the start counts as level.
+  Vec2 m_fixedAcceleration{0};
+  Vec2 m_maxAccelerationOffset{0.2F};  ///< The tilt at which the curves reach 1.
+  float m_maxDistance = 100;
+  bool m_reverseDistanceEffect = false;
+  float m_maxOffsetX = 200;
+  Curve m_offsetXCurve = Curve::Linear(0, 0, 1, 1);
+  float m_maxOffsetY = 200;
+  Curve m_offsetYCurve = Curve::Linear(0, 0, 1, 1);
+  float m_smoothTime = 0.3F;
+  std::vector<TargetParallax> m_listTarget;
 
-  Vec2 startAcceleration{0};
+  Vec2 m_startAcceleration{0};
 };
 
 }  // namespace rq

@@ -15,10 +15,10 @@ void SafeArea::OffsetAnchorConfig::Describe(Fields& fields) {
 }
 
 void SafeArea::Describe(Fields& fields) {
-  fields("conformX", conformX);
-  fields("conformY", conformY);
+  fields("ConformX", ConformX);
+  fields("ConformY", ConformY);
   fields("offsetAnchorConfig", offsetAnchorConfig);
-  fields("logging", logging);
+  fields("Logging", Logging);
 }
 
 void SafeArea::Awake() {
@@ -40,7 +40,7 @@ void SafeArea::Refresh() {
 
 void SafeArea::Apply(Rect area) {
   const Vec2 screen = Screen::Size();
-  const glm::bvec2 conform(conformX, conformY);
+  const glm::bvec2 conform(ConformX, ConformY);
   area = {glm::mix(Vec2(0), area.min, conform), glm::mix(screen, area.max, conform)};
 
   // Some devices report nonsense at first.
@@ -48,7 +48,7 @@ void SafeArea::Apply(Rect area) {
     const Rect anchors = OffsetAnchors({area.min / screen, area.max / screen});
     panel->SetAnchors(anchors.min, anchors.max);
   }
-  if (logging) {
+  if (Logging) {
     Log::Info("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", Object().name,
               area.min.x, area.min.y, area.Width(), area.Height(), screen.x, screen.y);
   }

@@ -32,10 +32,10 @@ class SafeArea final : public Component {
   void Apply(Rect area);
   Rect OffsetAnchors(const Rect& safe) const;
 
-  bool conformX = true;
-  bool conformY = true;
+  bool ConformX = true;
+  bool ConformY = true;
   OffsetAnchorConfig offsetAnchorConfig;
-  bool logging = false;
+  bool Logging = false;
 
   Ref<RectTransform> panel;
   Rect originAnchors;

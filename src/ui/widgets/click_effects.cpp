@@ -14,7 +14,7 @@ void ButtonClickEffect_Scale::Describe(Fields& fields) {
 
 void ButtonClickEffect_Scale::OnPointerDown(const PointerEvent&) {
   ScaleTo(pointerDownScale);
-  if (clickSfx) AudioSystem::AudioAssetExtension::Play(clickSfx);
+  AudioSystem::AudioAssetExtension::PlayIfSet(clickSfx);
 }
 
 void ButtonClickEffect_Scale::ScaleTo(float scale) {
@@ -23,17 +23,17 @@ void ButtonClickEffect_Scale::ScaleTo(float scale) {
 }
 
 void SoundEffectUI::ModuleData::Describe(Fields& fields) {
-  fields("turnOn", turnOn);
+  fields("m_turnOn", m_turnOn);
   fields("audioAsset", audioAsset);
 }
 
 void SoundEffectUI::ModuleData::Play() const {
-  if (turnOn) AudioSystem::AudioAssetExtension::Play(audioAsset);
+  if (m_turnOn) AudioSystem::AudioAssetExtension::Play(audioAsset);
 }
 
 void SoundEffectUI::Describe(Fields& fields) {
-  fields("onPointerDown", onPointerDown);
-  fields("onClick", onClick);
+  fields("m_onPointerDown", m_onPointerDown);
+  fields("m_onClick", m_onClick);
 }
 
 }  // namespace rq::Norvo::UI

@@ -38,15 +38,15 @@ class SoundEffectUI final : public Component, public PressHandler {
     void Describe(Fields& fields);
     void Play() const;
 
-    bool turnOn = false;
+    bool m_turnOn = false;
     Ref<AudioSystem::AudioAsset> audioAsset;
   };
 
-  void OnPointerDown(const PointerEvent&) override { onPointerDown.Play(); }
-  void OnPointerClick(const PointerEvent&) override { onClick.Play(); }
+  void OnPointerDown(const PointerEvent&) override { m_onPointerDown.Play(); }
+  void OnPointerClick(const PointerEvent&) override { m_onClick.Play(); }
 
-  ModuleData onPointerDown;
-  ModuleData onClick;
+  ModuleData m_onPointerDown;
+  ModuleData m_onClick;
 };
 
 }  // namespace rq::Norvo::UI

@@ -16,18 +16,18 @@ class DisplayStar final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  int NumberStarCurrent() const { return numberStar; }
+  int NumberStarCurrent() const { return m_numberStar; }
   /// A negative count is 0. One beyond the last level is logged and shows that level full.
   void SetStar(int count);
 
  private:
   void AddStars(Ref<GameObject> starTemplate, int count);
 
-  int numberStar = 0;
-  int numberStarPerLevel = 5;
-  bool displayStarPreviousLevel = true;  ///< Fills the rest of the row with the level below, or with empty stars.
-  bool resizeStar = false;
-  Vec2 sizeStar{1};
+  int m_numberStar = 0;
+  int m_numberStarPerLevel = 5;
+  bool m_displayStarPreviousLevel = true;  ///< Fills the rest of the row with the level below, or with empty stars.
+  bool m_resizeStar = false;
+  Vec2 m_sizeStar{1};
   Ref<GameObject> emptyStarTemplate;
   std::vector<Ref<GameObject>> starTemplates;  ///< One for each level.
 };
@@ -37,15 +37,15 @@ class DisplayStarUseChild final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  int NumberStarCurrent() const { return numberStar; }
+  int NumberStarCurrent() const { return m_numberStar; }
   /// Throws `OutOfRangeError` for a negative count, or one whose level has no sprite.
   void SetStar(int count);
 
  private:
-  bool displayPreviousLevel = true;
-  std::vector<Ref<Sprite>> spriteLevels;  ///< The empty star, then one for each level.
-  std::vector<Ref<Image>> listStarImage;
-  int numberStar = 0;
+  bool m_displayPreviousLevel = true;
+  std::vector<Ref<Sprite>> m_spriteLevels;  ///< The empty star, then one for each level.
+  std::vector<Ref<Image>> m_listStarImage;
+  int m_numberStar = 0;
 };
 
 }  // namespace rq::Norvo::UI

@@ -20,17 +20,17 @@ class GrayEffect : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  bool IsGray() const { return isGray; }
+  bool IsGray() const { return m_isGray; }
   void SetGray(bool gray);
 
-  bool updateOnStart = false;  ///< Applies the stored state when it starts.
+  bool m_updateOnStart = false;  ///< Applies the stored state when it starts.
 
  protected:
   void Start() override;
   virtual void ExecuteSetGray(bool gray) = 0;
 
  private:
-  bool isGray = false;
+  bool m_isGray = false;
 };
 
 /// Grays graphics by swapping their material and texts by their colour, and may lock a button meanwhile. What they
@@ -39,21 +39,21 @@ class GrayEffectUI : public GrayEffect {
  public:
   void Describe(Fields& fields) override;
 
-  Ref<Button> GetButton() const { return button; }
-  bool ButtonInteractableWhenGray() const { return buttonInteractableWhenGray; }
+  Ref<Button> GetButton() const { return m_button; }
+  bool ButtonInteractableWhenGray() const { return m_buttonInteractableWhenGray; }
   void SetButtonInteractableWhenGray(bool interactable);
   virtual Ref<Material> GrayMaterial() = 0;
 
-  std::vector<Ref<Graphic>> listGraphic;
-  Color textColorWhenGray = Color::Black();
-  std::vector<Ref<Text>> listText;
+  std::vector<Ref<Graphic>> m_listGraphic;
+  Color m_textColorWhenGray = Color::Black();
+  std::vector<Ref<Text>> m_listText;
 
  private:
   void ExecuteSetGray(bool gray) final;
   void UpdateButton(bool gray) const;
 
-  Ref<Button> button;
-  bool buttonInteractableWhenGray = false;
+  Ref<Button> m_button;
+  bool m_buttonInteractableWhenGray = false;
   NormalLooks<Ref<Material>> normalMaterials{nullptr};
   NormalLooks<Color> normalColors{Color::Black()};
 };
@@ -63,11 +63,11 @@ class GrayEffectUIReplaceMaterial final : public GrayEffectUI {
  public:
   void Describe(Fields& fields) override;
 
-  Ref<Material> GrayMaterial() override { return grayMaterial; }
-  void SetGrayMaterial(Ref<Material> material) { grayMaterial = material; }
+  Ref<Material> GrayMaterial() override { return m_grayMaterial; }
+  void SetGrayMaterial(Ref<Material> material) { m_grayMaterial = material; }
 
  private:
-  Ref<Material> grayMaterial;
+  Ref<Material> m_grayMaterial;
 };
 
 /// Makes a material of its own when it first needs one.
@@ -78,12 +78,12 @@ class GrayEffectUIReplaceMaterialWithShader final : public GrayEffectUI {
   Ref<Material> GrayMaterial() override;
 
  private:
-  void OnDestroy() override { Destroy(grayMaterial); }
+  void OnDestroy() override { Destroy(m_grayMaterial); }
 
-  Shader grayShader = Shader::Gray;
-  std::string grayFloatName{Material::kEffectAmount};
-  float grayValue = 1;
-  Ref<Material> grayMaterial;
+  Shader m_grayShader = Shader::Gray;
+  std::string m_grayFloatName{Material::kEffectAmount};
+  float m_grayValue = 1;
+  Ref<Material> m_grayMaterial;
 };
 
 }  // namespace rq::Norvo::UI

@@ -8,57 +8,57 @@
 namespace rq::Norvo::UI {
 
 void GreyEffectBase::Describe(Fields& fields) {
-  fields("shaderGrey", shaderGrey);
-  fields("keyFloatGrey", keyFloatGrey);
-  fields("valueNormal", valueNormal);
-  fields("valueGrey", valueGrey);
-  fields("isGrey", isGrey);
-  fields("updateOnStart", updateOnStart);
+  fields("m_shaderGrey", m_shaderGrey);
+  fields("m_keyFloatGrey", m_keyFloatGrey);
+  fields("m_valueNormal", m_valueNormal);
+  fields("m_valueGrey", m_valueGrey);
+  fields("m_isGrey", m_isGrey);
+  fields("m_updateOnStart", m_updateOnStart);
 }
 
 void GreyEffectBase::SetGrey(bool grey) {
-  if (!matGrey) {
-    matGrey = Material::Create(shaderGrey);
-    HandOut(matGrey);
+  if (!m_matGrey) {
+    m_matGrey = Material::Create(m_shaderGrey);
+    HandOut(m_matGrey);
   }
-  matGrey->SetFloat(keyFloatGrey, grey ? valueGrey : valueNormal);
+  m_matGrey->SetFloat(m_keyFloatGrey, grey ? m_valueGrey : m_valueNormal);
   ShowOthers(grey);
 }
 
 void GreyEffectBase::SetIsGrey(bool grey) {
-  isGrey = grey;
+  m_isGrey = grey;
   SetGrey(grey);
 }
 
 void GreyEffectBase::Start() {
-  if (updateOnStart) SetGrey(true);
+  if (m_updateOnStart) SetGrey(true);
 }
 
 void GreyEffect::Describe(Fields& fields) {
   GreyEffectBase::Describe(fields);
-  fields("button", button);
-  fields("deactiveButtonWhenGrey", deactiveButtonWhenGrey);
-  fields("listImage", listImage);
-  fields("listText", listText);
-  fields("colorTextGrey", colorTextGrey);
+  fields("m_button", m_button);
+  fields("m_deactiveButtonWhenGrey", m_deactiveButtonWhenGrey);
+  fields("m_listImage", m_listImage);
+  fields("m_listText", m_listText);
+  fields("m_colorTextGrey", m_colorTextGrey);
 }
 
 void GreyEffect::HandOut(Ref<Material> material) {
-  for (const Ref<Image> image : listImage) image->material = material;
+  for (const Ref<Image> image : m_listImage) image->material = material;
 }
 
 void GreyEffect::ShowOthers(bool grey) {
-  if (button) button->SetInteractable(!grey || !deactiveButtonWhenGrey);
-  normalColors.Show(listText, &Text::color, grey ? std::optional(colorTextGrey) : std::nullopt);
+  if (m_button) m_button->SetInteractable(!grey || !m_deactiveButtonWhenGrey);
+  normalColors.Show(m_listText, &Text::color, grey ? std::optional(m_colorTextGrey) : std::nullopt);
 }
 
 void GreyEffectSpriteRenderer::Describe(Fields& fields) {
   GreyEffectBase::Describe(fields);
-  fields("listSpriteRenderer", listSpriteRenderer);
+  fields("m_listSpriteRenderer", m_listSpriteRenderer);
 }
 
 void GreyEffectSpriteRenderer::HandOut(Ref<Material> material) {
-  for (const Ref<SpriteRenderer> renderer : listSpriteRenderer) renderer->material = material;
+  for (const Ref<SpriteRenderer> renderer : m_listSpriteRenderer) renderer->material = material;
 }
 
 }  // namespace rq::Norvo::UI

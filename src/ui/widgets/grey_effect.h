@@ -23,25 +23,25 @@ class GreyEffectBase : public Component {
 
   /// Shows a state without storing it.
   void SetGrey(bool grey);
-  bool IsGrey() const { return isGrey; }
+  bool IsGrey() const { return m_isGrey; }
   /// Stores a state and shows it.
   void SetIsGrey(bool grey);
 
  private:
   void Start() final;
-  void OnDestroy() final { Destroy(matGrey); }
+  void OnDestroy() final { Destroy(m_matGrey); }
 
   virtual void HandOut(Ref<Material> material) = 0;
   /// Changes what the material does not reach.
   virtual void ShowOthers(bool /*grey*/) {}
 
-  Shader shaderGrey = Shader::Gray;
-  std::string keyFloatGrey{Material::kEffectAmount};
-  float valueNormal = 0;
-  float valueGrey = 1;
-  bool isGrey = false;
-  bool updateOnStart = false;  ///< Starts grey, whatever is stored.
-  Ref<Material> matGrey;
+  Shader m_shaderGrey = Shader::Gray;
+  std::string m_keyFloatGrey{Material::kEffectAmount};
+  float m_valueNormal = 0;
+  float m_valueGrey = 1;
+  bool m_isGrey = false;
+  bool m_updateOnStart = false;  ///< Starts grey, whatever is stored.
+  Ref<Material> m_matGrey;
 };
 
 /// For images, with texts and a button.
@@ -49,17 +49,17 @@ class GreyEffect final : public GreyEffectBase {
  public:
   void Describe(Fields& fields) override;
 
-  Ref<Button> ButtonAttached() const { return button; }
+  Ref<Button> ButtonAttached() const { return m_button; }
 
  private:
   void HandOut(Ref<Material> material) override;
   void ShowOthers(bool grey) override;
 
-  Ref<Button> button;
-  bool deactiveButtonWhenGrey = true;
-  std::vector<Ref<Image>> listImage;
-  std::vector<Ref<Text>> listText;
-  Color colorTextGrey{0.5F, 0.5F, 0.5F};
+  Ref<Button> m_button;
+  bool m_deactiveButtonWhenGrey = true;
+  std::vector<Ref<Image>> m_listImage;
+  std::vector<Ref<Text>> m_listText;
+  Color m_colorTextGrey{0.5F, 0.5F, 0.5F};
   NormalLooks<Color> normalColors{Color::Black()};
 };
 
@@ -71,7 +71,7 @@ class GreyEffectSpriteRenderer final : public GreyEffectBase {
  private:
   void HandOut(Ref<Material> material) override;
 
-  std::vector<Ref<SpriteRenderer>> listSpriteRenderer;
+  std::vector<Ref<SpriteRenderer>> m_listSpriteRenderer;
 };
 
 }  // namespace rq::Norvo::UI

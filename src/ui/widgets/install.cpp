@@ -1,16 +1,16 @@
 #include "ui/widgets/install.h"
 
 #include "engine/assets/types.h"
+#include "ui/widgets/click_effects.h"
+#include "ui/widgets/display_star.h"
+#include "ui/widgets/draggable_ui.h"
 #include "ui/widgets/gray_effect.h"
 #include "ui/widgets/grey_effect.h"
-#include "ui/widgets/display_star.h"
-#include "ui/widgets/toggle_beautiful.h"
-#include "ui/widgets/multiple_clock_horizontal.h"
-#include "ui/widgets/click_effects.h"
 #include "ui/widgets/item_icon_and_text.h"
 #include "ui/widgets/layout_limits.h"
-#include "ui/widgets/draggable_ui.h"
+#include "ui/widgets/multiple_clock_horizontal.h"
 #include "ui/widgets/parallax_with_scroll_view.h"
+#include "ui/widgets/toggle_beautiful.h"
 
 namespace rq {
 

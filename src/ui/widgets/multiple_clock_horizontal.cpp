@@ -33,7 +33,8 @@ float MultipleClockHorizontal::GetMulti() const {
 }
 
 void MultipleClockHorizontal::Start() {
-  for (const MultiBlockInfo& info : listBlock) info.textValue->SetText(Invariant::Format(multiDisplayFormat, info.multi));
+  for (const MultiBlockInfo& info : listBlock)
+    info.textValue->SetText(Invariant::Format(multiDisplayFormat, info.multi));
 }
 
 void MultipleClockHorizontal::Update() {

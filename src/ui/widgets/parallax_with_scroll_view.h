@@ -21,9 +21,9 @@ class ParallaxWithScrollView final : public Component {
   void Enlarge() const;
   void Follow() const;
 
-  Ref<ScrollView> scrollRect;
-  Ref<RectTransform> objectParallax;
-  bool keepNotShorterParrent = true;  ///< First grows the picture, in its own shape, to cover this rectangle.
+  Ref<ScrollView> m_scrollRect;
+  Ref<RectTransform> m_objectParallax;
+  bool m_keepNotShorterParrent = true;  ///< First grows the picture, in its own shape, to cover this rectangle.
 };
 
 }  // namespace rq::Norvo::UI

@@ -1,4 +1,5 @@
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio_source.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/text.h"
 #include "engine/render/rich_text.h"
@@ -34,6 +35,10 @@ Tween Fade(Ref<CanvasGroup> group, float to, float seconds) {
 
 Tween Fade(Ref<Graphic> graphic, float to, float seconds) { return Member(graphic, kAlpha, to, seconds); }
 Tween Fade(Ref<SpriteRenderer> renderer, float to, float seconds) { return Member(renderer, kAlpha, to, seconds); }
+
+Tween Volume(Ref<AudioSource> source, float to, float seconds) {
+  return To(source, [=] { return source->Volume(); }, [=](float volume) { source->SetVolume(volume); }, to, seconds);
+}
 
 Tween Type(Ref<Text> text, std::string content, float seconds) {
   const auto length = static_cast<float>(RichText::VisibleLength(content));

@@ -7,7 +7,7 @@
 
 namespace rq {
 
-/// The base of a component class `T` whose enabled instances the renderer goes through.
+/// The base of a component class `T` whose enabled instances a system goes through.
 template <class T>
 class Listed : public Component {
  public:
