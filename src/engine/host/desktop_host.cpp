@@ -9,6 +9,8 @@
 
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
+#include "engine/audio/audio_device.h"
+#include "engine/host/quiet_terminal.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/font.h"
@@ -41,6 +43,7 @@ DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options) : windo
   Application::Prepare(game, options);
   try {
     Font::Open();
+    Quietly(AudioDevice::Open);
     if (const auto icon = AssetFiles::Locate(Settings::Text("icon", "icon.svg"))) window.SetIcon(*icon);
     renderer.emplace(Renderer::Rasterizing::InBackground);
     FrameLoop::Attach(Phase::Draw, [this] { Draw(); });

@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "engine/host/quiet_terminal.h"
 
 namespace rq {
 namespace {
@@ -53,7 +54,9 @@ GameWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
+  if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
+    throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
+  }
   if (!IsBlind()) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw Error("There is no display to open a window on");
@@ -61,7 +64,8 @@ GameWindow::Video::Video() {
 
 GameWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-GameWindow::GameWindow(const std::string& title) : window(OpenWindow(title), SDL_DestroyWindow) {
+GameWindow::GameWindow(const std::string& title)
+    : window(Quietly([&] { return OpenWindow(title); }), SDL_DestroyWindow) {
   if (window) context = SDL_GL_CreateContext(window.get());
   if (!context) throw Error(fmt::format("Cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window.get(), kSmallest.x, kSmallest.y);

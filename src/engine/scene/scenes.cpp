@@ -86,6 +86,12 @@ bool Scenes::LoadNow(std::string name) {
   return !load.failed;
 }
 
+void Scenes::Verify(std::string_view name) {
+  const auto files = Prefetch::Start(FileOf(name));
+  files->Wait();
+  Build(name, *files);
+}
+
 Event<const std::string&>& Scenes::OnLoaded() { return Immortal<State>().onLoaded; }
 
 Ref<GameObject> Scenes::FindObject(std::string_view path, Include include) {

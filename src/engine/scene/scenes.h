@@ -48,6 +48,9 @@ class Scenes {
   /// Loads and activates before returning, so it is for use between frames. Answers whether it succeeded.
   static bool LoadNow(std::string name);
 
+  /// Builds the scene and drops it again, without waking anything. Throws what a load would log.
+  static void Verify(std::string_view name);
+
   /// Raised with the name, once a new scene's objects have woken and before they start.
   static Event<const std::string&>& OnLoaded();
 

@@ -1,0 +1,122 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "base/data.h"
+#include "support/temp_folder.h"
+
+namespace rq {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kScene = R"(
+objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Lamp Switch
+        RectTransform: {position: [0, 400], size: [200, 100]}
+        Toggle: {checkmark: Light}
+        children: [{name: Light, Text: {text: "\"On\"\n开"}}]
+      - name: Button
+        RectTransform: {size: [100, 100]}
+        Button: {onClick: [{target: Prize, call: SetActive, with: true}]}
+      - {name: Prize, active: false}
+      - {name: Slider, RectTransform: {position: [0, -400], size: [400, 80]}, Slider: {handle: Knob},
+         children: [{name: Knob, RectTransform: {size: [40, 40]}}]}
+      - name: Lid
+        RectTransform: {size: [200, 200]}
+        Image: {}
+        TweenAnimation: {move: [2000, 0], delay: 2, duration: 0.1}
+)";
+
+/// Runs the real program.
+class PlaytestTest : public testing::Test {
+ protected:
+  /// Answers the exit status.
+  int Run(std::string_view commands, std::string_view flags = "") {
+    folder.Write("scenes/stage.yaml", kScene);
+    folder.Write("stage.yaml", "{firstScene: Stage, assetRoots: [.]}");
+    folder.Write("commands", commands);
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
+    const int status = std::system(fmt::format("cd '{}' && '{}' --settings stage.yaml {} <commands >replies",
+                                               folder.Path().string(), program.string(), flags)
+                                       .c_str());
+    std::ifstream file(folder.Path() / "replies");
+    replies.clear();
+    for (std::string line; std::getline(file, line);) replies.push_back(Data::Parse(line, "reply"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const Data& Field(size_t reply, std::string_view name) const { return *replies.at(reply).Find(name); }
+
+  const Data* Object(size_t reply, std::string_view path) const {
+    for (const Data& object : Field(reply, "objects").Items()) {
+      if (object.Find("path")->Text() == path) return &object;
+    }
+    return nullptr;
+  }
+
+  TempFolder folder;
+  std::vector<Data> replies;
+};
+
+TEST_F(PlaytestTest, ATapWaitsUntilItsTargetIsUncovered) {
+  ASSERT_EQ(Run("tap 270,480\ntree\ntap Button\nuntil visible Button.onClick[0].target\nstats\n"), 0);
+  EXPECT_FALSE(Object(1, "/Canvas/Prize")) << "A pixel is pressed at once, through hit testing";
+  EXPECT_NEAR(Field(4, "frames").Integer(), 124, 3);
+}
+
+TEST_F(PlaytestTest, TheTreeStatsAndShotsTellWhatIsThere) {
+  ASSERT_EQ(Run("tap /Canvas/Lamp Switch\ndrag Slider.handle -> 560,1040\ntree\nshot a b.png\npause\nwait 1\nresume\n"
+                "wait 0.5\nstats",
+                "--size 720x1280 --data-dir saves"),
+            0);
+  EXPECT_EQ(Field(2, "scene").Text(), "Stage");
+  const Data* light = Object(2, "/Canvas/Lamp Switch/Light");
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->Find("text")->Text(), "\"On\"\n开");
+  EXPECT_EQ(light->Find("y")->Integer(), 240);
+  EXPECT_EQ(light->Find("components")->Items().at(0).Text(), "Text");
+  EXPECT_EQ(Object(2, "/Canvas/Slider/Knob")->Find("x")->Integer(), 560);
+
+  EXPECT_EQ(Field(8, "frames").Integer(), 2 + 18 + 30);
+  EXPECT_EQ(Field(8, "draw_calls").Integer(), 1);
+  EXPECT_EQ(Field(8, "exceptions").Integer(), 0);
+  EXPECT_GT(std::filesystem::file_size(folder.Path() / "a b.png"), 1000);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "saves/game.log"));
+}
+
+TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"dance \xff", "Unknown command"},
+      {"wait soon", "not a number"},
+      {"wait -1", "not a number"},
+      {"tap", "needs an argument"},
+      {"drag Button", "->"},
+      {"press Prize", "not visible"},
+      {"tap Toggle.nose", "no field"},
+      {"tap Toggle.isOn", "not refer to an object"},
+      {"tap Button.onClick[x]", "index"},
+      {"until scene Moon", "Waited 300 s"},
+      {"shot none/a.png", "Cannot write"},
+  };
+  std::string commands;
+  for (const auto& [command, error] : cases) commands += command + '\n';
+  EXPECT_EQ(Run(commands + "\nwait 0\n"), 1);
+  ASSERT_EQ(replies.size(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_FALSE(Field(i, "ok").Bool()) << cases[i].first;
+    EXPECT_THAT(Field(i, "error").Text(), HasSubstr(cases[i].second));
+  }
+  EXPECT_TRUE(Field(std::size(cases), "ok").Bool());
+  EXPECT_EQ(Run("", "--size big"), 2);
+}
+
+}  // namespace
+}  // namespace rq

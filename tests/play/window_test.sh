@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Opens the real window on a virtual display, clicks in it, and checks how the program refuses to start and how it ends.
+set -euo pipefail
+game=$(realpath "$1")
+assets=$(cd "$(dirname "$0")/../assets" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+export XDG_DATA_HOME=$work/data
+# The system's display and sound libraries keep memory to the end.
+export ASAN_OPTIONS=detect_leaks=0
+echo "{firstScene: Showcase, assetRoots: ['$assets']}" >showcase.yaml
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+eventually() {
+  for _ in $(seq 600); do
+    "$@" && return
+    sleep 0.1
+  done
+  fail "never so: $*"
+}
+
+# refuses COMPLAINT FLAGS...: the game ends with a failure and that one line.
+refuses() {
+  local complaint=$1 output
+  shift
+  output=$("$game" "$@" 2>&1) && fail "started in spite of: $complaint"
+  [[ $output == *"$complaint"* && $output != *$'\n'* ]] || fail "expected one line with '$complaint', got: $output"
+}
+
+# shows X Y RRGGBB: that pixel of the display has that colour.
+shows() {
+  local header=$(($(stat -c %s Xvfb_screen0) - 1280 * 1000 * 4))
+  [[ $(od -An -tx4 -N4 -j $((header + ($2 * 1280 + $1) * 4)) Xvfb_screen0) == *$3 ]]
+}
+
+refuses "no display"
+refuses "Cannot write to the data folder" --data-dir showcase.yaml/saves
+
+Xvfb -displayfd 3 -screen 0 1280x1000x24 -fbdir . -noreset 3>display 2>/dev/null &
+eventually test -s display
+export DISPLAY=:$(<display)
+refuses "missing.yaml" --settings missing.yaml
+echo "firstScene: Nowhere" >nowhere.yaml
+refuses "Nowhere" --settings nowhere.yaml
+
+"$game" --settings showcase.yaml >terminal 2>&1 &
+running=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Rovat & Quendle")
+refuses "already running" --settings showcase.yaml
+
+# A wide window shows a 720 x 960 picture between black bars. A click far along the slider fills it.
+xdotool windowmove "$window" 0 0 windowsize "$window" 1200 960
+eventually shows 825 850 fff3dc
+eventually shows 700 625 2e2150
+shows 230 480 000000 || fail "there is no bar beside the picture"
+xdotool mousemove 780 622 click 1
+eventually shows 700 625 52c79a
+
+kill -TERM $running
+wait $running || fail "SIGTERM did not end the game properly"
+[[ -f data/rovat-quendle/game.log ]] || fail "there is no log"
+[[ ! -s terminal ]] || fail "the terminal was not quiet: $(<terminal)"
