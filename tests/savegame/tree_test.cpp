@@ -169,11 +169,15 @@ TEST_F(SaveTree, ChildrenServeAsAListOfValues) {
 
   const DateTime moment(2024, 3, 5, 14, 7, 9);
   SGNode& dates = (*db)["dates"];
-  dates.AddChildValue(DateOnly{moment});
-  EXPECT_FALSE(dates.HasChildValue(DateOnly{moment}));
-  EXPECT_TRUE(dates.DeleteChildValue(DateOnly{moment}));
-  dates.AddChildValue(moment);
-  EXPECT_TRUE(dates.HasChildValue(TimeOnly{DateTime(2000, 1, 1, 14, 7, 9)}));
+  dates.AddChildValue_Date(moment);
+  EXPECT_FALSE(dates.HasChildValue_Date(moment));
+  EXPECT_TRUE(dates.DeleteChildValue_Date(moment));
+  dates.AddChildValueRange_DateTime(std::array{moment, moment + std::chrono::hours(24)});
+  EXPECT_TRUE(dates.HasChildValue_Time(DateTime(2000, 1, 1, 14, 7, 9)));
+  EXPECT_EQ(dates.DeleteAllChildValue_Time([&](DateTime time) { return time > moment; }), 1);
+  DateTime date;
+  EXPECT_TRUE(dates.TryGetChildValue_Date(1, date));
+  EXPECT_EQ(date, moment.Date());
 }
 
 TEST_F(SaveTree, ForeignDocumentsAreReadLeniently) {

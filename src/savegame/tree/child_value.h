@@ -12,12 +12,16 @@ namespace rq::Norvo::SaveGameSystem {
 
 /// A date-time that is stored and read as a date.
 struct DateOnly {
-  DateTime value;
+  explicit operator DateTime() const { return value; }
   bool operator==(const DateOnly&) const = default;
+
+  DateTime value;
 };
 
 /// A date-time that is stored and compared as a time of day.
 struct TimeOnly {
+  explicit operator DateTime() const { return value; }
+
   DateTime value;
 };
 

@@ -15,6 +15,7 @@
 #include "savegame/tree/child_iterator.h"
 #include "savegame/tree/child_key.h"
 #include "savegame/tree/child_value.h"
+#include "savegame/tree/date_lists.h"
 #include "savegame/tree/node_type.h"
 #include "savegame/tree/tree_mutex.h"
 
@@ -26,7 +27,7 @@ class SGJsonNode;
 /// What a database and a node share: keyed children, in the order they were added, loaded on first use.
 /// Every operation is atomic under the database's one re-entrant lock. Nodes live as long as their database, deleted
 /// ones too, so a reference to one may be kept.
-class SGContainer {
+class SGContainer : public DateLists<SGContainer> {
  public:
   SGContainer(const SGContainer&) = delete;
   SGContainer& operator=(const SGContainer&) = delete;
