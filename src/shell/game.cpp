@@ -4,6 +4,7 @@
 #include "core/install.h"
 #include "economy/install.h"
 #include "savegame/install.h"
+#include "toolkit/install.h"
 #include "ui/install.h"
 
 namespace rq {
@@ -13,6 +14,7 @@ namespace {
 void InstallLayers() {
   InstallCore();
   InstallSaveGame();
+  InstallToolkit();
   InstallUi();
   InstallEconomy();
 }

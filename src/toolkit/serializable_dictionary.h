@@ -19,7 +19,7 @@ class DrawableDictionary : public Describable {
   DrawableDictionary() = default;
 };
 
-/// A map that can be a field, stored as two parallel lists: `{keys: [Saw, Spike], values: [2, 5]}`. A repeated key
+/// A map that can be a field, stored as two parallel lists: `{_keys: [Saw, Spike], _values: [2, 5]}`. A repeated key
 /// keeps its last value, and a key without a value gets the default one.
 template <class TKey, class TValue>
 class SerializableDictionaryBase : public DrawableDictionary, public OrderedMap<TKey, TValue> {
@@ -64,8 +64,8 @@ class SerializableDictionaryBase : public DrawableDictionary, public OrderedMap<
   }
 
   void Describe(Fields& fields) override {
-    fields("keys", keys);
-    fields("values", values);
+    fields("_keys", keys);
+    fields("_values", values);
   }
 
   void BeforeWrite() override {

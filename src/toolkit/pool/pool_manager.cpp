@@ -5,6 +5,7 @@
 #include "base/immortal.h"
 #include "base/ordered_map.h"
 #include "core/clock.h"
+#include "core/first_instance.h"
 #include "engine/scene/scenes.h"
 
 namespace rq::Norvo::PoolSystem {
@@ -67,10 +68,7 @@ void PoolManager::DisposeAllPool() {
 }
 
 void PoolManager::Awake() {
-  if (TheRegistry().instance) return Destroy(Object());
-  TheRegistry().instance = this;
-  Object().KeepAcrossScenes();
-  Scenes::OnLoaded().Add(this, TidyPools);
+  if (KeepFirstInstance(TheRegistry().instance, *this)) Scenes::OnLoaded().Add(this, TidyPools);
 }
 
 void PoolManager::Update() {
