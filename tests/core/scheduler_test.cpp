@@ -215,6 +215,7 @@ TEST_F(WaitsThreaded, ATasksFaultIsKeptAndItsCancelLogged) {
   const TaskSource<int> source;
   NorvoRx::RunCoroutine(MarkAfter(faulted, "faulted "));
   NorvoRx::RunCoroutine(MarkAfter(WaitForTaskEnd(source.GetTask()), "canceled"));
+  faulted->GetTask().Wait();
   Step(3);
   EXPECT_EQ(TakeTrace(), "faulted ");
   EXPECT_EQ(ErrorMessageOf(faulted->Exception()), "boom");

@@ -17,11 +17,15 @@ TEST_F(Tokens, FinishOnceTellingTheirCallbacksInOrderAndThenTheirChildren) {
   const WaitToken<std::string> token;
   const auto owner = GameObject::Create();
   token.CreateChild().OnFinish([&](const auto& child) { trace += "child:" + child.Result(); });
-  token.OnFinish(Mark("a ")).OnFinish([] { throw Error("boom"); }).OnFinish({owner, Mark("orphan")}).OnFinish(Mark("b "));
+  token.OnFinish(Mark("a "))
+      .OnFinish([] { throw Error("boom"); })
+      .OnFinish({owner, Mark("orphan")})
+      .OnFinish(Mark("b "));
   NorvoRx::RunCoroutine(MarkAfter(token, " awaited"));
   Destroy(owner);
   Step(2);
-  EXPECT_THAT([&] { token.Result(); }, ThrowsMessage<NullReferenceError>(StrEq("WaitToken is not finished. Please wait!")));
+  EXPECT_THAT([&] { token.Result(); },
+              ThrowsMessage<NullReferenceError>(StrEq("WaitToken is not finished. Please wait!")));
 
   token.SetResult("x");
   token.OnFinish(Mark(" late"));

@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/tree_writer.h"
 #include "engine/scene/instantiate.h"
 #include "support/engine_test.h"
 #include "toolkit/fsm/action_state.h"
@@ -245,7 +247,8 @@ TEST_F(Fsm, UpdatesBeginAfterTheFrameOrStepOfEntryAndFollowTheOwner) {
 
 TEST_F(Fsm, ChangesToWhatAPassWalksTakeEffectAfterIt) {
   const auto later = FsmGraph::Create();
-  later->SetEntryState(later->AddNormalState<ActionState>("L")->RegisterOnStateUpdate(Mark("later"))->shared_from_this());
+  later->SetEntryState(
+      later->AddNormalState<ActionState>("L")->RegisterOnStateUpdate(Mark("later"))->shared_from_this());
   later->StartGraph();
   graph->AddParallelState<ActionState>("Q")->RegisterOnStateUpdate(Mark("q"));
   const auto owner = Drive();
@@ -300,8 +303,9 @@ TEST_F(Fsm, BehavioursAttachOnceAndSteerOnlyWhileTheirStateIsCurrent) {
   MonoScriptState("Other").RemoveBehaviour(x);
   x->SetTrigger("go");
   EXPECT_EQ(TakeTrace(), "x.add x.awake off.add off.awake y.add y.awake ");
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("State 'M': Can't add behaviour again because it's already in this state",
-                                            "State 'Other': Can't remove behaviour because it doesn't belong to this state"));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("State 'M': Can't add behaviour again because it's already in this state",
+                          "State 'Other': Can't remove behaviour because it doesn't belong to this state"));
 
   x->onEnter = [&] { state->RemoveBehaviour(x); };
   y->onEnter = [&] { y->SetTriggerFinished(); };
@@ -347,11 +351,16 @@ constexpr std::string_view kMachine = R"(objects:
 TEST_F(Fsm, AGraphOfEveryKindLoadsFromASceneRunsInEveryPassAndIsWrittenBack) {
   LoadScene(kMachine);
   const auto machine = Find<StateMachine>("Machine");
-  const auto written = [&] { return Fields::Write(machine->Graph()).ToYaml(); };
+  const auto written = [&] { return WriteTree(machine->Object()).ToYaml(); };
   const std::string asLoaded = written();
   Step();
   EXPECT_EQ(machine->Graph().CurrentStateName(), "Idle");
   EXPECT_EQ(written(), asLoaded);
+  WriteAsset("again.yaml", asLoaded);
+  const auto again = Assets::Load<StateMachine>("again.yaml");
+  EXPECT_EQ(again->GetState("Play")->position, Vec2(4, 5));
+  EXPECT_FALSE(again->GetAnyState("Any")->canTransitionToSelf);
+  EXPECT_EQ(WriteTree(again->Object()).ToYaml(), asLoaded);
 
   machine->GetState<EngineEventState>("All")->RegisterOnGraphPause(Mark("added"));
   Step(4);
@@ -397,7 +406,8 @@ TEST_F(Fsm, StoredRepeatsAreRefusedByName) {
       {"listNormalState: [{type: ActionState, id: 2, name: Z}]", "state id 2 is repeated"},
       {"listParallelState: [{type: ActionState, id: 3, name: X}]", "state name 'X' is repeated"},
       {"listTransition: [{originId: 1, name: go}, {originId: 2, name: go}]", "transition name 'go' is repeated"},
-      {"listNormalState: [{type: ActionState, id: 3}]\nlistTransition: [{originId: 3, name: a}, {originId: 3, name: a}]",
+      {"listNormalState: [{type: ActionState, id: 3}]\nlistTransition: [{originId: 3, name: a}, {originId: 3, name: "
+       "a}]",
        "transition name 'a' is repeated"},
       {"listNormalState: [~]", "a state is empty"},
   };
