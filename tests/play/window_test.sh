@@ -45,6 +45,7 @@ refuses "Cannot write to the data folder" --data-dir showcase.yaml/saves
 Xvfb -displayfd 3 -screen 0 1280x1000x24 -fbdir . -noreset 3>display 2>/dev/null &
 eventually test -s display
 export DISPLAY=:$(<display)
+LIBGL_DRIVERS_PATH=$work __EGL_VENDOR_LIBRARY_DIRS=$work refuses "OpenGL ES 3"
 refuses "missing.yaml" --settings missing.yaml
 echo "firstScene: Nowhere" >nowhere.yaml
 refuses "Nowhere" --settings nowhere.yaml

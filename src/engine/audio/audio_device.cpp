@@ -10,6 +10,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "engine/host/quiet_terminal.h"
 
 namespace rq::AudioDevice {
 
@@ -32,7 +33,10 @@ int Level(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0
 
 bool Open() {
   // The sounds are mono, and so is the mix: decoded tunes then take half the memory.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+  const bool found = Quietly([] {
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+  });
+  if (!found) {
     Log::Info("Playing in silence: {}", SDL_GetError());
     return false;
   }

@@ -10,7 +10,6 @@
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio_device.h"
-#include "engine/host/quiet_terminal.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/font.h"
@@ -19,7 +18,7 @@
 namespace rq {
 namespace {
 
-constexpr int kMinimizedWaitMilliseconds = 250;
+constexpr std::chrono::milliseconds kMinimizedNap(50);
 
 std::atomic<bool> stopRequested = false;
 
@@ -43,7 +42,7 @@ DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options) : windo
   Application::Prepare(game, options);
   try {
     Font::Open();
-    Quietly(AudioDevice::Open);
+    AudioDevice::Open();
     if (const auto icon = AssetFiles::Locate(Settings::Text("icon", "icon.svg"))) window.SetIcon(*icon);
     renderer.emplace(Renderer::Rasterizing::InBackground);
     FrameLoop::Attach(Phase::Draw, [this] { Draw(); });
@@ -60,7 +59,7 @@ void DesktopHost::Run() {
   lastLap = frameDue = Clock::now();
   for (TakeEvents(); !closed && !stopRequested; TakeEvents()) {
     if (minimized) {
-      SDL_WaitEventTimeout(nullptr, kMinimizedWaitMilliseconds);
+      std::this_thread::sleep_for(kMinimizedNap);
       continue;
     }
     FitScreen();

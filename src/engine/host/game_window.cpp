@@ -54,6 +54,8 @@ GameWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // By way of GLX, a missing driver ends the process instead of giving an error.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
     throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
   }
