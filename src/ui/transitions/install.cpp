@@ -1,0 +1,14 @@
+#include "ui/transitions/install.h"
+
+#include "engine/assets/types.h"
+#include "ui/transitions/scene_transitioner.h"
+
+namespace rq {
+
+void InstallTransitions() {
+  using namespace Norvo::SceneTransitionerSystem;
+  Types::Register<SceneTransitioner>("SceneTransitioner");
+  Types::Register<SceneTransitionerSetting>("SceneTransitionerSetting");
+}
+
+}  // namespace rq
