@@ -1,13 +1,23 @@
 #include "ui/install.h"
 
+#include "ui/audio/install.h"
 #include "ui/effects/install.h"
+#include "ui/popups/install.h"
 #include "ui/progress/install.h"
 #include "ui/screen/install.h"
+#include "ui/toasts/install.h"
+#include "ui/transitions/install.h"
 #include "ui/widgets/install.h"
+#include "ui/windows/install.h"
 
 namespace rq {
 
 void InstallUi() {
+  InstallGameAudio();
+  InstallWindows();
+  InstallTransitions();
+  InstallToasts();
+  InstallPopups();
   InstallProgress();
   InstallScreen();
   InstallWidgets();

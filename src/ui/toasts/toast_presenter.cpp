@@ -42,7 +42,8 @@ void ToastSpawner::Describe(Fields& fields) {
 WindowSystem::Window& ToastSpawner::Spawn(const ToastMessage& message) {
   Compose(message);
   const auto window = Instantiate(m_messageModel, m_container);
-  RectTransform::Of(window->Object()).SetAnchoredPosition(RectTransform::Of(m_messageModel->Object()).AnchoredPosition());
+  RectTransform::Of(window->Object())
+      .SetAnchoredPosition(RectTransform::Of(m_messageModel->Object()).AnchoredPosition());
   ++windowCount;
   window->windowEvents.onClosed.Add(this, [this, window] {
     window->Object().DestroyImmediate();

@@ -31,7 +31,9 @@ class Window : public Component {
   void OpenImmediateDelaySilent(float delay) { Open(0, delay, false); }
   void OpenInDuration(float duration) { Open(duration, 0, true); }
   void OpenInDurationSilent(float duration) { Open(duration, 0, false); }
-  void OpenWithParameters(WindowParameters parameters) { OpenWithOption({openDuration, 0, true, std::move(parameters)}); }
+  void OpenWithParameters(WindowParameters parameters) {
+    OpenWithOption({openDuration, 0, true, std::move(parameters)});
+  }
   void OpenWithParameter(std::string key, std::any value);
   OpenOption CreateDefaultOpenOption() const { return {openDuration}; }
 
@@ -46,7 +48,9 @@ class Window : public Component {
   void CloseImmediateDelaySilent(float delay) { Close(0, delay, false); }
   void CloseInDuration(float duration) { Close(duration, 0, true); }
   void CloseInDurationSilent(float duration) { Close(duration, 0, false); }
-  void CloseWithParameters(WindowParameters parameters) { CloseWithOption({closeDuration, 0, true, std::move(parameters)}); }
+  void CloseWithParameters(WindowParameters parameters) {
+    CloseWithOption({closeDuration, 0, true, std::move(parameters)});
+  }
   void CloseWithParameter(std::string key, std::any value);
   CloseOption CreateDefaultCloseOption() const { return {closeDuration}; }
 

@@ -38,7 +38,8 @@ class WindowSortingDatabase final : public Asset {
 
  private:
   int activeWindowCapacityPerLayer = 20;
-  std::vector<WindowSortingLayerData> listWindowSortingLayerData{{0, "Base"}, {1, "Bar"}, {2, "Popup"}, {3, "Front All"}};
+  std::vector<WindowSortingLayerData> listWindowSortingLayerData{
+      {0, "Base"}, {1, "Bar"}, {2, "Popup"}, {3, "Front All"}};
   std::map<int, int> dictIdToIndex;
 };
 

@@ -24,8 +24,11 @@ class Audio : public UiFrameworkTest {
 
 TEST_F(Audio, VolumesMapToDecibelsAndWholePercentages) {
   Start();
-  const std::array<float, 4> cases[] = {
-      {0.5F, -15, 0.5F, 0.5F}, {0, -80, 0, 0}, {1.7F, 0, 1, 1}, {0.456F, -16.32F, 0.456F, 0.45F}, {0.53F, -14.1F, 0.53F, 0.53F}};
+  const std::array<float, 4> cases[] = {{0.5F, -15, 0.5F, 0.5F},
+                                        {0, -80, 0, 0},
+                                        {1.7F, 0, 1, 1},
+                                        {0.456F, -16.32F, 0.456F, 0.45F},
+                                        {0.53F, -14.1F, 0.53F, 0.53F}};
   for (const auto& [volume, decibels, readBack, saved] : cases) {
     AudioManager::SetVolumeAndSave(VolumeType::SFX, volume);
     EXPECT_NEAR(Decibels("SFX"), decibels, 1e-3);
