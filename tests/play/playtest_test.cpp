@@ -29,6 +29,11 @@ objects:
       - {name: Prize, active: false}
       - {name: Slider, RectTransform: {position: [0, -400], size: [400, 80]}, Slider: {handle: Knob},
          children: [{name: Knob, RectTransform: {size: [40, 40]}}]}
+      - name: Runaway
+        RectTransform: {position: [-300, 250], size: [20, 20]}
+        Toggle: {checkmark: Caught}
+        TweenAnimation: {move: [600, 0], duration: 0.2, loop: Yoyo}
+        children: [{name: Caught}]
       - name: Lid
         RectTransform: {size: [200, 200]}
         Image: {}
@@ -70,6 +75,10 @@ TEST_F(PlaytestTest, ATapWaitsUntilItsTargetIsUncovered) {
   ASSERT_EQ(Run("tap 270,480\ntree\ntap Button\nuntil visible Button.onClick[0].target\nstats\n"), 0);
   EXPECT_FALSE(Object(1, "/Canvas/Prize")) << "A pixel is pressed at once, through hit testing";
   EXPECT_NEAR(Field(4, "frames").Integer(), 124, 3);
+}
+
+TEST_F(PlaytestTest, ATapClicksAControlThatIsMoving) {
+  EXPECT_EQ(Run("wait 0.1\ntap Runaway\nuntil visible Caught\n"), 0);
 }
 
 TEST_F(PlaytestTest, TheTreeStatsAndShotsTellWhatIsThere) {

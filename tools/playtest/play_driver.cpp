@@ -40,7 +40,10 @@ void PlayDriver::Tap(const Target& target) {
     throw Error(fmt::format("{} cannot be pressed; a press there meets {}", target.Description(),
                             cover ? cover->Path() : "no UI"));
   }
+  const auto pressed = UiObjectAt(*point);
   Press(*point);
+  // The finger stays on a control that moves away under it, as one does while its window pops in.
+  if (!target.FixedPoint() && pressed && UiObjectAt(pointer) != pressed && CanTap(pressed)) pointer = PointOf(pressed);
   Release();
 }
 
