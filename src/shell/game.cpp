@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "core/install.h"
 #include "economy/install.h"
+#include "games/install.h"
 #include "savegame/install.h"
 #include "toolkit/install.h"
 #include "ui/install.h"
@@ -17,6 +18,7 @@ void InstallLayers() {
   InstallToolkit();
   InstallUi();
   InstallEconomy();
+  InstallGames();
 }
 
 }  // namespace

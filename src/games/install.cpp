@@ -1,0 +1,9 @@
+#include "games/install.h"
+
+namespace rq {
+
+void InstallGames() {
+  // Each character's shared pieces, then its games.
+}
+
+}  // namespace rq

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rq {
+
+/// Registers the components and tables of the six mini-games.
+void InstallGames();
+
+}  // namespace rq
