@@ -21,9 +21,14 @@ void Puppet::AfterRead() {
 }
 
 void Puppet::Play(std::string_view animation, bool loop) {
-  const AnimationClip& clip = rig->ClipNamed(animation);
+  const bool runsOn = loop && looping && player.Clip() == &rig->ClipNamed(animation);
+  if (!runsOn) Restart(animation, loop);
   queue.clear();
-  if (&clip != player.Clip() || !loop || !looping) Begin(clip, loop);
+}
+
+void Puppet::Restart(std::string_view animation, bool loop) {
+  Begin(rig->ClipNamed(animation), loop);
+  queue.clear();
 }
 
 void Puppet::Queue(std::string_view animation, bool loop) {

@@ -33,6 +33,8 @@ class Puppet final : public Component {
   /// Fades into the animation and empties the queue. One that does not loop holds its last pose. Asking for the loop
   /// that is already running lets it run on.
   void Play(std::string_view animation, bool loop);
+  /// The same, but always from the beginning.
+  void Restart(std::string_view animation, bool loop);
   /// Plays the animation once those before it have ended; a looping one ends with its current pass.
   void Queue(std::string_view animation, bool loop);
 

@@ -11,11 +11,13 @@ namespace rq {
 void PuppetRenderer::Describe(Fields& fields) {
   Drawable::Describe(fields);
   fields("color", color);
+  fields("pivot", pivot);
 }
 
 void PuppetRenderer::Draw(DrawList& list) {
   const Mat4 toWorld = glm::scale(GetTransform().Matrix(), Vec3(1 / Camera::kDesignPixelsPerUnit));
-  if (const Ref<Puppet> puppet = GetComponent<Puppet>()) puppet->Draw(list, {color}, toWorld);
+  if (const Ref<Puppet> puppet = GetComponent<Puppet>())
+    puppet->Draw(list, {color}, glm::translate(toWorld, Vec3(-pivot, 0)));
 }
 
 }  // namespace rq

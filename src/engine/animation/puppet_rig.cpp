@@ -39,6 +39,7 @@ Mat4 PuppetRig::Part::Matrix(const Pose& pose) const {
 
 void PuppetRig::Describe(Fields& fields) {
   fields("pictures", folder);
+  fields("preload", preload);
   fields("parts", partData);
   fields("skins", skinData);
   fields("clips", clipData);

@@ -16,6 +16,7 @@ class Sprite;
 ///
 ///     type: PuppetRig
 ///     pictures: puppets/owl          # "wing" is then puppets/owl/wing.svg; "/a/b" is a/b.svg.
+///     preload: [puppets/owl]         # Folders that a scene load reads ahead, off the main thread.
 ///     parts:                         # Back to front. A picture's pivot lies on its part's joint.
 ///       wing: {parent: body, picture: wing, at: [-90, 160], rotation: 10, scale: 1, alpha: 1, flip: true}
 ///       body: {picture: body}
@@ -69,6 +70,7 @@ class PuppetRig final : public Asset {
   Ref<Sprite> LoadPicture(const std::string& name, const Data& where) const;
 
   std::string folder;
+  Data preload;
   Data partData;
   Data skinData;
   Data clipData;

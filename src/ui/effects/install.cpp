@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "ui/effects/emission_and_fly_effect_ui.h"
+#include "ui/effects/jump_scare.h"
 #include "ui/effects/laser_material_offset.h"
 #include "ui/effects/line_renderer_ui.h"
 #include "ui/effects/particle_collision.h"
@@ -15,6 +16,7 @@ void InstallEffects() {
   Types::Register<Norvo::UI::UIParticleSystem>("UIParticleSystem");
   Types::Register<ParticleCollision>("ParticleCollision");
   Types::Register<LaserMaterialOffset>("LaserMaterialOffset");
+  Types::Register<JumpScare>("JumpScare");
 }
 
 }  // namespace rq

@@ -2,7 +2,7 @@
 
 namespace rq {
 
-/// Registers the fly effect, and the lines and particles of the UI.
+/// Registers the fly effect, the jump scare, and the lines and particles of the UI.
 void InstallEffects();
 
 }  // namespace rq
