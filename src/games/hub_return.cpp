@@ -6,7 +6,7 @@
 namespace rq::HubReturn {
 
 void ToMainMenu() {
-  Norvo::SceneTransitionerSystem::SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::MainMenu);
+  Norvo::SceneTransitionerSystem::SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::MAIN_MENU);
 }
 
 void ToCharacterChoice() {
