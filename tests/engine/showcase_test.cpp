@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/gui/text.h"
 #include "engine/gui/text_input.h"
 #include "engine/math/color_text.h"
@@ -60,16 +61,17 @@ class ShowcaseTest : public EngineTest {
 TEST_F(ShowcaseTest, EverythingShowsWhereItShould) {
   Wait(3);
   ExpectColors({
-      {"Sorted", {0, 0}, "mint"},     {"Sorted", {40, -40}, "curtain"},
-      {"Gray", {0, 0}, "#f4f4f4"},    {"Additive", {0, 0}, "#ae2150"},
-      {"Masked", {0, 0}, "sky"},      {"Masked", {-50, -50}, "night"},
-      {"Line", {200, 0}, "lamp"},     {"Line", {200, 12}, "night"},
-      {"Blinker", {0, 30}, "paper"},  {"Blinker", {22, 22}, "night"},
-      {"Floor", {0, 30}, "curtain"},  {"Panel", {-300, -200}, "paper"},
-      {"Panel", {-336, -200}, "ink"}, {"Dial", {-20, -20}, "curtain"},
-      {"Dial", {-20, 20}, "paper"},   {"Faded", {0, 0}, "#918488"},
-      {"Cell 2", {0, 0}, "lamp"},     {"Cell 3", {0, 0}, "mint"},
-      {"Cell 3", {0, -40}, "paper"},  {"Main Camera", {-359, 639}, "#050409"},
+      {"Sorted", {0, 0}, "mint"},        {"Sorted", {40, -40}, "curtain"},
+      {"Gray", {0, 0}, "#f4f4f4"},       {"Additive", {0, 0}, "#ae2150"},
+      {"Masked", {0, 0}, "sky"},         {"Masked", {-50, -50}, "night"},
+      {"Line", {200, 0}, "lamp"},        {"Line", {200, 12}, "dusk"},
+      {"World Canvas", {20, 0}, "wood"}, {"Hook", {0, -122}, "mint"},
+      {"Blinker", {0, 30}, "paper"},     {"Blinker", {22, 22}, "night"},
+      {"Floor", {0, 30}, "curtain"},     {"Panel", {-300, -200}, "paper"},
+      {"Panel", {-336, -200}, "ink"},    {"Dial", {-20, -20}, "curtain"},
+      {"Dial", {-20, 20}, "paper"},      {"Faded", {0, 0}, "#918488"},
+      {"Cell 2", {0, 0}, "lamp"},        {"Cell 3", {0, 0}, "mint"},
+      {"Cell 3", {0, -40}, "paper"},     {"Main Camera", {-359, 639}, "#050409"},
   });
   EXPECT_NEAR(Find("Coin")->transform.Position().x, 0.6, 0.01);
 
@@ -102,6 +104,7 @@ TEST_F(ShowcaseTest, ThePointerWorksEveryControl) {
 
   const int calmLine = CountNear(Offscreen::Capture(), "Line", {300, 8}, "lamp");
   player->Tap("Button Scare");
+  EXPECT_TRUE(Find<AudioSource>("Scare Camera")->IsPlaying());
   EXPECT_LT(CountNear(Offscreen::Capture(), "Line", {300, 8}, "lamp"), calmLine);
 }
 
