@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/install.h"
 #include "economy/display/game_item_emission_and_fly_effect_ui.h"
 #include "economy/install.h"
 #include "economy/items/game_item_table.h"
 #include "economy/money/money_di.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
-#include "savegame/install.h"
-#include "support/engine_test.h"
-#include "ui/install.h"
+#include "support/ui_framework_test.h"
 
 namespace rq::MoneyDisplayerSystem {
 namespace {
@@ -20,13 +17,11 @@ namespace {
 using namespace DataSystem::Money;
 using testing::ElementsAre;
 
-class MoneyDisplayerTest : public EngineTest {
+class MoneyDisplayerTest : public UiFrameworkTest {
  protected:
   void SetUp() override {
     Launch([] {
-      InstallCore();
-      InstallSaveGame();
-      InstallUi();
+      Install();
       InstallEconomy();
     });
     MoneyDI::Coin().Plus(100);

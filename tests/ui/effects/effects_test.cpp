@@ -1,8 +1,7 @@
-#include <numeric>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
-#include "core/install.h"
 #include "engine/gui/image.h"
 #include "engine/gui/pointer_query.h"
 #include "engine/gui/text.h"
@@ -10,13 +9,12 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/offscreen.h"
-#include "support/engine_test.h"
 #include "support/pixel_probes.h"
+#include "support/ui_framework_test.h"
 #include "ui/audio/audio_source_controller.h"
 #include "ui/effects/emission_and_fly_effect_ui.h"
 #include "ui/effects/line_renderer_ui.h"
 #include "ui/effects/particle_collision.h"
-#include "ui/install.h"
 
 namespace rq::Norvo::UI {
 namespace {
@@ -30,12 +28,11 @@ class HitCounter final : public Component, public HitObjectHandler {
   std::vector<std::string> hits;
 };
 
-class EffectTest : public EngineTest {
+class EffectTest : public UiFrameworkTest {
  protected:
   void SetUp() override {
     Launch([] {
-      InstallCore();
-      InstallUi();
+      Install();
       Types::Register<HitCounter>("HitCounter");
     });
   }
@@ -74,7 +71,11 @@ TEST_F(FlyEffectTest, SplitsTheTotalOverItsCells) {
     std::int64_t total;
     int maxCell;
     std::vector<std::int64_t> values;
-  } cases[] = {{0, 15, {}}, {5, 0, {}}, {1, 15, {1}}, {3, 15, {1, 1, 1}}, {30'000'000'002, 3, {10'000'000'000, 10'000'000'000, 10'000'000'002}}};
+  } cases[] = {{0, 15, {}},
+               {5, 0, {}},
+               {1, 15, {1}},
+               {3, 15, {1, 1, 1}},
+               {30'000'000'002, 3, {10'000'000'000, 10'000'000'000, 10'000'000'002}}};
   for (const auto& [total, maxCell, values] : cases) {
     landed.clear();
     finished = 0;
@@ -184,10 +185,16 @@ objects:
 )");
   Time::SetScale(0);
   Step(2);
-  PROBES1
+  const Snapshot before = Offscreen::Capture();
+  EXPECT_THAT(before.At(200, 480), IsRgb(255, 0, 0));
+  EXPECT_THAT(before.At(340, 480), IsRgb(0, 0, 255));
+  EXPECT_THAT(before.At(270, 780), IsRgb(0, 255, 255)) << "particles are added to what lies below";
+
   Find<LineRendererUI>("Line")->SetPosition(1, {200, 0, 0});
   Find("Sparks")->SetActive(false);
-  PROBES2
+  const Snapshot after = Offscreen::Capture();
+  EXPECT_THAT(after.At(340, 480), IsRgb(255, 0, 0));
+  EXPECT_THAT(after.At(270, 780), IsRgb(0, 0, 255));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include "engine/gui/canvas.h"
 #include "engine/host/screen.h"
+
+#include "engine/gui/canvas.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 #include "ui/screen/gui_camera.h"

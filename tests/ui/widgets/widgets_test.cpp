@@ -2,15 +2,12 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "core/install.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/text.h"
 #include "engine/render/sprite_renderer.h"
-#include "support/engine_test.h"
-#include "support/pointer.h"
-#include "ui/install.h"
+#include "support/ui_framework_test.h"
 #include "ui/widgets/display_star.h"
 #include "ui/widgets/draggable_ui.h"
 #include "ui/widgets/gray_effect.h"
@@ -24,20 +21,14 @@ namespace {
 using namespace Norvo::UI;
 using testing::ElementsAre;
 
-class WidgetTest : public EngineTest {
+class WidgetTest : public UiFrameworkTest {
  protected:
   void Load(std::string_view widgets) {
-    Launch([] {
-      InstallCore();
-      InstallUi();
-    });
     LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", widgets));
     Step();
   }
 
   static float XOf(std::string_view path) { return Find(path)->transform.LocalPosition().x; }
-
-  Pointer pointer{host};
 };
 
 TEST_F(WidgetTest, GraySwitchRestoresWhatItSawFirst) {
