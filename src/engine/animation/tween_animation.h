@@ -55,7 +55,7 @@ class TweenAnimation final : public Component {
   Vec2 move{0};      ///< In the parent's units.
   float rotate = 0;  ///< Degrees.
   Vec3 scale{1};     ///< A factor.
-  /// Of its canvas group (the alpha only), graphic, sprite renderer or world text.
+  /// Of its canvas group (the alpha only), graphic, sprite, puppet or world text.
   std::optional<Color> color;
   std::optional<float> alpha;
   Way way = Way::To;

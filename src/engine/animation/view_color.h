@@ -6,7 +6,7 @@ namespace rq {
 
 class GameObject;
 
-/// The colour of the object's graphic, sprite renderer or world text; null when it has none. Do not keep it.
+/// The colour of the object's graphic, sprite, puppet or world text; null when it has none. Do not keep it.
 Color* ColorOf(const GameObject& object);
 /// The opacity of its canvas group, or else of that colour.
 float* AlphaOf(const GameObject& object);
