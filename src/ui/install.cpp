@@ -2,6 +2,9 @@
 
 #include "ui/audio/install.h"
 #include "ui/effects/install.h"
+#include "ui/groups/install.h"
+#include "ui/recycling/install.h"
+#include "ui/tabs/install.h"
 #include "ui/popups/install.h"
 #include "ui/progress/install.h"
 #include "ui/screen/install.h"
@@ -21,6 +24,9 @@ void InstallUi() {
   InstallProgress();
   InstallScreen();
   InstallWidgets();
+  InstallTabs();
+  InstallGroups();
+  InstallRecycling();
   InstallEffects();
 }
 

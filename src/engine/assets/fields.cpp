@@ -17,10 +17,10 @@ void Fields::RefuseLeftovers() const {
   if (leftover != taken.end()) input->Entries()[leftover - taken.begin()].Fail("unknown field");
 }
 
-bool Fields::Call(Describable& target, std::string_view method, const Data* argument) {
+bool Fields::Call(Describable& target, std::string_view method, const std::vector<Data>* arguments) {
   Fields fields;
   fields.soughtMethod = method;
-  fields.methodArgument = argument;
+  fields.methodArguments = arguments;
   target.Describe(fields);
   return fields.methodFound;
 }

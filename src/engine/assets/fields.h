@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -23,20 +24,15 @@ class Fields {
     }
   }
 
-  /// A method that events can be wired to: `Method("Close", [this] { Close(); })`, or with an argument
+  /// A method that events can be wired to: `Method("Close", [this] { Close(); })`, or with arguments
   /// `Method<float>("SetVolume", [this](float volume) { ... })`.
-  template <class Argument = void, class Body>
+  template <class... Arguments, class Body>
   void Method(std::string_view name, Body body) {
     if (name != soughtMethod) return;
     methodFound = true;
-    if (!methodArgument) return;
-    if constexpr (std::is_void_v<Argument>) {
-      body();
-    } else {
-      Argument argument{};
-      Codec<Argument>::Read(*methodArgument, argument, Linker());
-      body(argument);
-    }
+    if (!methodArguments) return;
+    [[maybe_unused]] size_t next = 0;
+    std::apply(body, std::tuple<Arguments...>{MethodArgument<Arguments>(next++)...});
   }
 
   /// Whether the data being read has that key; for shorthands that stand for several fields.
@@ -69,8 +65,8 @@ class Fields {
     return data;
   }
 
-  /// Calls the method of that name, or with no `argument` only looks for it. Answers whether it is there.
-  static bool Call(Describable& target, std::string_view method, const Data* argument);
+  /// Calls the method of that name, or with no `arguments` only looks for it. Answers whether it is there.
+  static bool Call(Describable& target, std::string_view method, const std::vector<Data>* arguments);
 
  private:
   Fields() = default;
@@ -79,12 +75,19 @@ class Fields {
   const Data* Take(std::string_view name);
   void RefuseLeftovers() const;
 
+  template <class T>
+  T MethodArgument(size_t index) const {
+    T value{};
+    Codec<T>::Read(index < methodArguments->size() ? (*methodArguments)[index] : Data(), value, Linker());
+    return value;
+  }
+
   const Data* input = nullptr;
   const Linker* linker = nullptr;
   std::vector<bool> taken;
   Data* output = nullptr;
   std::string_view soughtMethod;
-  const Data* methodArgument = nullptr;
+  const std::vector<Data>* methodArguments = nullptr;
   bool methodFound = false;
 };
 

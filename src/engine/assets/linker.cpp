@@ -18,7 +18,10 @@ Entity* Wanted::PickFrom(Entity& entity) const {
 
 Entity* Linker::Resolve(const Data& reference, const Wanted& wanted) const {
   if (reference.Is(Data::Kind::Null)) return nullptr;
-  if (reference.Is(Data::Kind::Link)) return Handle::FromBits(reference.Target()).Resolve();
+  if (reference.Is(Data::Kind::Link)) {
+    Entity* target = Handle::FromBits(reference.Target()).Resolve();
+    return target ? wanted.PickFrom(*target) : nullptr;
+  }
   try {
     return &Assets::Load(reference.Text(), wanted);
   } catch (const DataError&) {

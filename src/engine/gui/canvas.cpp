@@ -106,7 +106,11 @@ void Canvas::OnLoaded() {
   Fit();
 }
 
-void Canvas::OnParentChanged(bool) { Fit(); }
+void Canvas::OnParentChanged(bool stayedInWorld) {
+  // The rectangle has to know its new parent first, whichever of the two components comes first.
+  RectTransform::Of(Object()).OnParentChanged(stayedInWorld);
+  Fit();
+}
 
 void Canvas::Fit() {
   const bool filled = std::exchange(fillsScreen, IsRoot() && mode != RenderMode::World && !Object().IsTemplate());

@@ -70,6 +70,7 @@ class RectTransform final : public Component {
   bool IsStretched(Axis axis) const { return Along(anchorMin, axis) != Along(anchorMax, axis); }
 
  private:
+  friend class Canvas;
   friend class Layout;
 
   /// One axis of the size.

@@ -1,6 +1,7 @@
 #include "engine/gui/selectable.h"
 
 #include "base/immortal.h"
+#include "engine/animation/animator.h"
 #include "engine/gui/image.h"
 #include "engine/render/sprite.h"
 
@@ -104,7 +105,6 @@ void Selectable::Show(State look) {
   const Ref<Graphic> target = TargetGraphic();
   switch (transition) {
     case Transition::None:
-    case Transition::Animation:
       break;
     case Transition::Scale:
       scaleFrom = ShownScale();
@@ -117,6 +117,15 @@ void Selectable::Show(State look) {
       break;
     case Transition::SpriteSwap:
       if (const Ref<Image> image = target.As<Image>()) image->overrideSprite = sprites[look];
+      break;
+    case Transition::Animation:
+      if (const Ref<Animator> animator = GetComponent<Animator>()) {
+        // A controller need not have a trigger for every state.
+        for (const std::string& trigger : animator->Triggers()) {
+          if (triggers.Contains(trigger)) animator->ResetTrigger(trigger);
+          if (trigger == triggers[look]) animator->SetTrigger(trigger);
+        }
+      }
       break;
   }
 }

@@ -41,6 +41,10 @@ class Selectable : public CanvasElement, public PressHandler, public HoverHandle
       return *std::array{&normal, &highlighted, &pressed, &selected, &disabled}[static_cast<size_t>(state)];
     }
 
+    bool Contains(const T& value) const {
+      return value == normal || value == highlighted || value == pressed || value == selected || value == disabled;
+    }
+
     T normal{};
     T highlighted{};
     T pressed{};

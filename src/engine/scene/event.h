@@ -52,7 +52,7 @@ class Event {
   void Invoke(Args... args) {
     const size_t count = entries.size();
     ++depth;
-    for (const WiredCall& call : wired) Log::Guard([&] { call.Run(WiredCall::Argument(args...)); });
+    for (const WiredCall& call : wired) Log::Guard([&] { call.Run({WiredCall::Argument(args)...}); });
     for (size_t i = 0; i < count; ++i) {
       if (entries[i]->id != ListenerId::None) Log::Guard([&] { entries[i]->listener(args...); });
     }

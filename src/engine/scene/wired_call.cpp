@@ -8,14 +8,14 @@ namespace {
 
 constexpr std::string_view kSetActive = "SetActive";
 
-/// Finds "Type.Method" among the object's components and, given an argument, calls it.
-bool CallComponent(const GameObject& object, std::string_view call, const Data* argument) {
+/// Finds "Type.Method" among the object's components and, given arguments, calls it.
+bool CallComponent(const GameObject& object, std::string_view call, const std::vector<Data>* arguments) {
   const size_t dot = call.find('.');
   if (dot == std::string_view::npos) return false;
   for (const auto& owned : object.Components()) {
     Component& component = *owned;
     if (Types::NameOf(typeid(component)) == call.substr(0, dot)) {
-      return Fields::Call(component, call.substr(dot + 1), argument);
+      return Fields::Call(component, call.substr(dot + 1), arguments);
     }
   }
   return false;
@@ -23,13 +23,14 @@ bool CallComponent(const GameObject& object, std::string_view call, const Data* 
 
 }  // namespace
 
-void WiredCall::Run(const Data& eventArgument) const {
+void WiredCall::Run(std::vector<Data> arguments) const {
   if (!target) return;
-  const Data& argument = with.Is(Data::Kind::Null) ? eventArgument : with;
+  if (arguments.empty()) arguments.emplace_back();
+  if (!with.Is(Data::Kind::Null)) arguments.front() = with;
   if (call == kSetActive) {
-    target->SetActive(argument.Bool());
+    target->SetActive(arguments.front().Bool());
   } else {
-    CallComponent(*target, call, &argument);
+    CallComponent(*target, call, &arguments);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -15,20 +16,21 @@ class GameObject;
 
 /// A call that the data attaches to an event: `{target: Popup, call: Window.Close}`. The target defaults to the
 /// event's own object; `call` names one of its components and a method that this offers in `Describe`, or is
-/// `SetActive`; `with` gives the argument, which otherwise is the event's first.
+/// `SetActive`; the method gets the event's arguments, or `with` in place of the first.
 struct WiredCall {
   /// Does nothing when the target has gone.
-  void Run(const Data& eventArgument) const;
+  void Run(std::vector<Data> arguments) const;
 
   /// Whether the target offers the method.
   bool IsValid() const;
 
-  static Data Argument() { return {}; }
-
-  template <class First, class... Rest>
-  static Data Argument(const First& first, const Rest&...) {
-    if constexpr (std::is_arithmetic_v<First> || std::is_same_v<First, std::string>) {
-      return Data::Scalar(fmt::format("{}", first));
+  /// An event's argument as data: numbers, texts and references are passed on, anything else is null.
+  template <class T>
+  static Data Argument(const T& value) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+      return Data::Scalar(fmt::format("{}", value));
+    } else if constexpr (requires { value.GetHandle(); }) {
+      return Data::Link(value.GetHandle().Bits());
     } else {
       return {};
     }

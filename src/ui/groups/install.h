@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rq {
+
+/// Registers the button groups.
+void InstallGroups();
+
+}  // namespace rq
