@@ -74,7 +74,8 @@ void GroupButton::UnSelectAll(Element ignore, Events events) {
 }
 
 void GroupButton::SelectAll(Events events) {
-  if (selectMode == SelectMode::Single) return Log::Info("<color=red>You cannot select all in select mode single</color>");
+  if (selectMode == SelectMode::Single)
+    return Log::Info("<color=red>You cannot select all in select mode single</color>");
   for (const Element member : Members()) Select(member, events);
 }
 

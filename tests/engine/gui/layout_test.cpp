@@ -179,7 +179,8 @@ TEST_F(LayoutTest, NestedLinesFitTheirItemsAndFollowChanges) {
 }
 
 TEST_F(LayoutTest, AGridWrapsAtItsWidthAndGrowsDownward) {
-  LoadCanvas(R"({name: Grid, RectTransform: {anchor: top_left, width: 250}, GridLayout: {cellSize: [100, 50], spacing: 10},
+  LoadCanvas(
+      R"({name: Grid, RectTransform: {anchor: top_left, width: 250}, GridLayout: {cellSize: [100, 50], spacing: 10},
                  children: [{name: A, Image: {}}, {name: B, Image: {}}, {name: C, Image: {}}]})");
   ExpectBox("Grid", {0, 1170}, {250, 1280});
   ExpectBox("B", {130, 1230}, {230, 1280});

@@ -226,7 +226,8 @@ TEST_F(PointerTest, ImagesFitAndFillTheirRectangle) {
 }
 
 TEST_F(PointerTest, TogglesAndSlidersReportEachChangeOnce) {
-  LoadCanvas(R"({name: Toggle, RectTransform: {anchor: top, size: 100}, Toggle: {checkmark: Mark}, children: [{name: Mark}]},
+  LoadCanvas(
+      R"({name: Toggle, RectTransform: {anchor: top, size: 100}, Toggle: {checkmark: Mark}, children: [{name: Mark}]},
                 {name: Slider, RectTransform: {size: [400, 40]}, Slider: {maxValue: 8, value: 4, fill: Fill, handle: Knob},
                  children: [{name: Fill, Image: {}}, {name: Knob, RectTransform: {size: 60}, Image: {}}]})");
   std::vector<float> values;
