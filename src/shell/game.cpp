@@ -5,6 +5,8 @@
 #include "economy/install.h"
 #include "games/install.h"
 #include "savegame/install.h"
+#include "sdk/install.h"
+#include "services/install.h"
 #include "toolkit/install.h"
 #include "ui/install.h"
 
@@ -13,11 +15,13 @@ namespace {
 
 // From the bottom layer up.
 void InstallLayers() {
+  InstallSdk();
   InstallCore();
   InstallSaveGame();
   InstallToolkit();
   InstallUi();
   InstallEconomy();
+  InstallServices();
   InstallGames();
 }
 

@@ -59,6 +59,7 @@ class AssetsTest : public EngineTest {
 
  private:
   void Check(const std::filesystem::path& path) {
+    if (path.parent_path() == "pages") return;  // These are for the browser.
     if (!AssetFiles::IsAssetPath(path.native())) throw Error("nothing can load a file of this kind");
     if (AssetFiles::IsDocument(path.native())) CheckTexts(AssetFiles::Document(path));
     if (path == "settings.yaml") return;

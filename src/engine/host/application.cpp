@@ -78,6 +78,8 @@ bool IsQuitting() { return Immortal<State>().quitting; }
 
 const std::filesystem::path& DataFolder() { return Immortal<State>().dataFolder; }
 
+const std::string& Title() { return Immortal<State>().game.title; }
+
 const std::string& Version() { return Immortal<State>().game.version; }
 
 int TargetFrameRate() { return Immortal<State>().targetFrameRate; }

@@ -52,6 +52,7 @@ bool IsQuitting();
 
 /// Where saves and the log live.
 const std::filesystem::path& DataFolder();
+const std::string& Title();
 const std::string& Version();
 
 /// The frames a second that the desktop host keeps to.

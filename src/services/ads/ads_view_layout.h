@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/enum_names.h"
+
+namespace rq {
+class Fields;
+}
+
+namespace rq::Norvo::AdsSystem {
+
+BOOST_DEFINE_ENUM_CLASS(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight)
+BOOST_DEFINE_ENUM_CLASS(MRecPosition, TopLeft, TopCenter, TopRight, CenterLeft, Centered, CenterRight, BottomLeft,
+                        BottomCenter, BottomRight)
+
+/// A banner's size in the networks' units. A smart one leaves the size to the network.
+struct BannerSize {
+  static const BannerSize kBanner, kMediumRectangle, kIABBanner, kLeaderboard, kSmartBanner;
+
+  constexpr BannerSize() = default;
+  constexpr BannerSize(int width, int height) : width(width), height(height) {}
+  constexpr explicit BannerSize(bool isSmartBanner) : isSmartBanner(isSmartBanner) {}
+
+  void Describe(Fields& fields);
+
+  bool isSmartBanner = false;
+  int width = 0;
+  int height = 0;
+};
+
+inline constexpr BannerSize BannerSize::kBanner{320, 50};
+inline constexpr BannerSize BannerSize::kMediumRectangle{300, 250};
+inline constexpr BannerSize BannerSize::kIABBanner{468, 60};
+inline constexpr BannerSize BannerSize::kLeaderboard{728, 90};
+inline constexpr BannerSize BannerSize::kSmartBanner{true};
+
+/// A medium rectangle's size in the networks' units.
+struct MRecSize {
+  static const MRecSize kDefault;
+
+  void Describe(Fields& fields);
+
+  int width = 300;
+  int height = 250;
+};
+
+inline constexpr MRecSize MRecSize::kDefault{};
+
+}  // namespace rq::Norvo::AdsSystem

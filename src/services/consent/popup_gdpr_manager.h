@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "core/tokens/wait_token.h"
+#include "engine/scene/component.h"
+
+namespace rq {
+class Button;
+}
+namespace rq::Norvo::WindowSystem {
+class Window;
+}
+
+namespace rq::GdprSystem {
+
+/// The controller of the consent window, "popup gdpr".
+class PopupGDPRManager final : public Component {
+ public:
+  /// Loads the window if need be, and opens it.
+  static WaitToken<bool> OpenStatic();
+  /// The token finishes with true when the player accepts. A second call is an error, and gives the same token.
+  WaitToken<bool> Open();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Awake() override;
+  void Accept();
+
+  Ref<Norvo::WindowSystem::Window> window;
+  Ref<Button> buttonTermOfService;
+  Ref<Button> buttonPrivacyPolicy;
+  Ref<Button> buttonAccept;
+  std::string termOfServiceUrl;
+  std::string privacyPolicyUrl;
+  std::optional<WaitToken<bool>> wtWaitAccept;
+};
+
+}  // namespace rq::GdprSystem

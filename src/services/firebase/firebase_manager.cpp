@@ -1,0 +1,89 @@
+#include "services/firebase/firebase_manager.h"
+
+#include "core/waits/wait_for_task_end.h"
+
+namespace rq::Norvo::FirebaseSystem {
+namespace {
+
+using DependencyStatus = FirebaseSdk::DependencyStatus;
+
+std::string MessageOf(const std::exception_ptr& failure) {
+  const std::string message = ErrorMessageOf(failure);
+  return message.empty() ? "unknown error message" : message;
+}
+
+void LogOutcome(const Task<DependencyStatus>& check) {
+  if (check.Status() != TaskStatus::Succeeded) return;
+  if (check.Result() == DependencyStatus::Available) {
+    Log::Info("<color=green>CheckAndFixDependenciesAsync success!</color>");
+  } else {
+    Log::Info("<color=red>CheckAndFixDependenciesAsync failed: {}</color>", EnumName(check.Result()));
+  }
+}
+
+}  // namespace
+
+Ref<FirebaseManager> FirebaseManager::Instance() {
+  if (const auto existing = RunLongComponent::Instance()) return existing;
+  return GameObject::Create("Firebase Manager")->AddComponent<FirebaseManager>();
+}
+
+Task<DependencyStatus> FirebaseManager::CheckAndFixDependenciesAsync() {
+  try {
+    const auto check = FirebaseSdk::Instance().CheckAndFixDependencies();
+    check.ContinueWith(LogOutcome);
+    return check;
+  } catch (...) {
+    Log::Exception();
+    const TaskSource<DependencyStatus> substitute;
+    substitute.SetResult(DependencyStatus::UnavailableOther);
+    return substitute.GetTask();
+  }
+}
+
+void FirebaseManager::Init() {
+  if (init.Begin()) StartTimeline(Check());
+}
+
+Timeline FirebaseManager::Check() {
+  const auto check = CheckAndFixDependenciesAsync();
+  co_await WaitForTaskEnd(check);
+  init.Finish(Conclude(check));
+}
+
+bool FirebaseManager::Conclude(const Task<DependencyStatus>& check) {
+  try {
+    if (check.IsFaulted()) {
+      Log::Error("FirebaseManager initialize failed, checkAndFixDependenciesAsync task is faulted: {}",
+                 MessageOf(check.Exception()));
+    } else if (check.Result() != DependencyStatus::Available) {
+      Log::Error("FirebaseManager initialize failed: DependencyStatus is not available");
+    } else {
+      firebaseApp = FirebaseSdk::Instance().DefaultApp();
+      Log::Info("<color=green>FirebaseManager initialize success</color>");
+      return true;
+    }
+  } catch (...) {
+    Log::Error("FirebaseManager initialize failed: {}", MessageOf(std::current_exception()));
+  }
+  return false;
+}
+
+std::exception_ptr FirebaseExceptionUtility::GetFirebaseException(const AggregateError& aggregate, int deQuyCount) {
+  constexpr int kDeepest = 49;
+  for (const std::exception_ptr& inner : aggregate.inner) {
+    try {
+      if (inner) std::rethrow_exception(inner);
+    } catch (const AggregateError& nested) {
+      if (deQuyCount > kDeepest) continue;
+      if (auto found = GetFirebaseException(nested, deQuyCount + 1)) return found;
+    } catch (const FirebaseError&) {
+      return inner;
+    } catch (...) {
+      continue;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace rq::Norvo::FirebaseSystem

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/tokens/wait_token.h"
+#include "engine/scene/timeline.h"
+
+namespace rq::Norvo {
+
+/// Lets `count` frames pass.
+Timeline Frames(int count);
+
+/// Waits for the end of the frame `count` times.
+Timeline EndsOfFrame(int count);
+
+/// Whether the token has ended with true; a cancel or a fault counts as false.
+inline bool Succeeded(const WaitToken<bool>& token) { return token.HasResulted() && token.Result(); }
+
+/// Waits five ends of frame, then until the token has finished but at most `seconds` unscaled seconds, and calls back.
+void AfterFinishOrTimeOut(const WaitTokenBase& token, float seconds, Action then);
+
+/// A token that finishes with `status()` once `token` has finished or about `seconds` unscaled seconds have passed.
+template <class Status>
+WaitToken<Status> WithTimeOut(WaitToken<Status> token, float seconds, Callback<Status()> status) {
+  if (token.IsFinished()) return WaitToken<Status>::CreateHasResulted(status());
+  const WaitToken<Status> bounded;
+  AfterFinishOrTimeOut(token, seconds, [=] { bounded.SetResult(status()); });
+  return bounded;
+}
+
+}  // namespace rq::Norvo

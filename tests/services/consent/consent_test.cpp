@@ -1,0 +1,86 @@
+#include "savegame/save_game.h"
+#include "sdk/browser.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/applovin/app_lovin_ads_service.h"
+#include "services/consent/gdpr_di.h"
+#include "services/consent/popup_gdpr_manager.h"
+#include "services/services_test.h"
+
+namespace rq::GdprSystem {
+namespace {
+
+using Norvo::AdsSystem::AdsServices::AppLovin::AppLovinAdsService;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+class ConsentTest : public ServicesTest {
+ protected:
+  ConsentTest() { Steer("max.consent", "Applies"); }
+
+  static bool IsAsking() { return Scenes::Find<PopupGDPRManager>() != nullptr; }
+};
+
+TEST_F(ConsentTest, IsAskedAtTheFirstLaunchOnlyAndHoldsTheAdsBack) {
+  EarlierRun([&] {
+    Boot();
+    int calls = 0;
+    const auto max = Scenes::Find<AppLovinAdsService>();
+    const auto ready = max->InitializeFromExternal([&] { ++calls; });
+    Wait(20);
+    EXPECT_TRUE(IsAsking());
+    EXPECT_FALSE(ready.IsFinished());
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    EXPECT_EQ(log.Count("] load "), 0);
+    max->InitializeFromExternal([&] { calls += 10; });
+    EXPECT_EQ(log.Count("Đã hoặc đang init rồi"), 1);
+
+    pointer.Tap("Button Accept");
+    pointer.Tap("Button Accept");
+    EXPECT_EQ(Await(ready).consentDialogState, MaxSdk::ConsentDialogState::Applies);
+    Wait(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(IsAsking());
+    EXPECT_TRUE(AdsManager::IsInitialized());
+    EXPECT_EQ(log.Count("placeholder-sdk-key"), 0);
+    EXPECT_EQ(log.Count("[MAX] initialize max-banner max-interstitial max-rewarded"), 1);
+  });
+
+  BootAndLoad();
+  EXPECT_EQ(SaveGame::Default()["gdpr"]["gdprStatus"].GetInt(0), 2);
+  EXPECT_FALSE(IsAsking());
+  EXPECT_THAT(TakeLines("[MAX] user consent "), ElementsAre("true"));
+}
+
+TEST_F(ConsentTest, AStoredRefusalIsPassedOnWithoutAsking) {
+  Steer("max.consent", "Unknown");
+  Boot();
+  GdprDI::SetGdprStatus(GdprStatus::Denied);
+  Wait(1);
+  EXPECT_TRUE(AdsManager::IsInitialized());
+  EXPECT_THAT(TakeLines("[MAX] user consent "), ElementsAre("false"));
+}
+
+TEST_F(ConsentTest, IsNeitherAskedNorPassedWhereItDoesNotApply) {
+  Steer("max.consent", "DoesNotApply");
+  BootAndLoad();
+  EXPECT_TRUE(AdsManager::IsInitialized());
+  EXPECT_EQ(GdprDI::GetGdprStatus(), GdprStatus::NotDetermined);
+  EXPECT_EQ(log.Count("user consent"), 0);
+}
+
+TEST_F(ConsentTest, BothLinksLeadToTheShippedPage) {
+  WriteAsset("pages/a b#1.html", "");
+  BootAndLoad();
+  pointer.Tap("Button Terms");
+  pointer.Tap("Button Privacy");
+  Browser::Instance().Open("");
+  Browser::Instance().Open("pages/a b#1.html");
+  const auto page = MatchesRegex("file:///.*/assets/pages/privacy.html");
+  EXPECT_THAT(TakeLines("[Browser] open "), ElementsAre(page, page, testing::EndsWith("/pages/a%20b%231.html")));
+
+  EXPECT_FALSE(PopupGDPRManager::OpenStatic().IsFinished());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Popup GDPR đang show rồi"));
+}
+
+}  // namespace
+}  // namespace rq::GdprSystem
