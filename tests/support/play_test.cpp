@@ -15,8 +15,9 @@ namespace rq {
 namespace {
 
 /// The error lines of ordinary play.
-constexpr std::array<std::string_view, 1> kUsualErrors{
+constexpr std::array<std::string_view, 2> kUsualErrors{
     "AnalyticsManager - Parameter value cannot null: ",  // A currency change that gives no place or reason.
+    " ads load failed: No fill. ",                       // As shipped, only rewarded advertisements fill.
 };
 
 constexpr const char* kHubScene = "Main Menu";
