@@ -68,7 +68,7 @@ Norvo::FsmSystem::ActionState& ModeBase::AddState(std::string name, Vec2 positio
 void ModeBase::PlayMusic() {
   ascBgMusic = Norvo::AudioSystem::AudioAssetExtension::LoopIfSet(bgMusic);
   if (!ascBgMusic) return;
-  ascBgMusic->AudioSource()->volume = 0;
+  ascBgMusic->AudioSource()->SetVolume(0);
   Tweens::Volume(ascBgMusic->AudioSource(), 1, kMusicFadeInSeconds);
 }
 
