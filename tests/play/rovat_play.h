@@ -28,7 +28,8 @@ class RovatPlay : public PlayTest {
   /// Each taps a button and waits until the mode's scene has been loaded anew.
   void TapNext() { TapAndReload("Popup Win/Content/Button Next"); }
   void TapReplay() { TapAndReload("Popup Lose/Content/Button Replay"); }
-  /// Each taps a way out and waits until the hub takes input: on its play button, or after Back on the character choice.
+  /// Each taps a way out and waits until the hub takes input: on its play button, or after Back on the character
+  /// choice.
   void TapHome();
   void TapBack();
 

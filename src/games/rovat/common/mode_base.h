@@ -24,8 +24,8 @@ namespace rq::Rovat {
 class PopupLoseMode;
 class PopupWinMode;
 
-/// Base of the three mode controllers: the steps with which a level starts, is won, is lost and is left. A subclass that
-/// overrides `Describe` or `Awake` calls this class's first.
+/// Base of the three mode controllers: the steps with which a level starts, is won, is lost and is left. A subclass
+/// that overrides `Describe` or `Awake` calls this class's first.
 class ModeBase : public Component {
  public:
   static constexpr int coinReward_Win = 10;

@@ -33,12 +33,12 @@ class PopupLoseMode : public UI::PopupBase {
 
 namespace rq::RovatCrazy::UI {
 class PopupLoseRovatCrazyMode final : public Rovat::PopupLoseMode {};
-}
+}  // namespace rq::RovatCrazy::UI
 
 namespace rq::RovatFeeding {
 class PopupLoseRovatFeedingMode final : public Rovat::PopupLoseMode {};
-}
+}  // namespace rq::RovatFeeding
 
 namespace rq::RovatJigsaw::UI {
 class PopupLoseRovatJigsawMode final : public Rovat::PopupLoseMode {};
-}
+}  // namespace rq::RovatJigsaw::UI
