@@ -1,0 +1,52 @@
+#include "shell/hub/popup_select_mini_game.h"
+
+#include "engine/gui/button.h"
+#include "games/scene_define.h"
+#include "ui/transitions/scene_transitioner.h"
+#include "ui/windows/window_manager.h"
+
+namespace rq::UI {
+namespace {
+
+using Norvo::SceneTransitionerSystem::SceneTransitioner;
+using Norvo::WindowSystem::WindowManager;
+
+}  // namespace
+
+Ref<PopupSelectRovatMiniGame> PopupSelectRovatMiniGame::Get() {
+  return WindowManager::GetWindow("Popup Select Rovat Mini Game")->GetComponent<PopupSelectRovatMiniGame>();
+}
+
+void PopupSelectRovatMiniGame::Describe(Fields& fields) {
+  PopupBase::Describe(fields);
+  fields("buttonRovatFeeding", buttonRovatFeeding);
+  fields("buttonRovatCrazy", buttonRovatCrazy);
+  fields("buttonRovatJigsaw", buttonRovatJigsaw);
+}
+
+void PopupSelectRovatMiniGame::Awake() {
+  PopupBase::Awake();
+  buttonRovatFeeding->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Feeding Mode"); });
+  buttonRovatCrazy->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Crazy Mode"); });
+  buttonRovatJigsaw->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Jigsaw Mode"); });
+}
+
+Ref<PopupSelectQuendlesMiniGame> PopupSelectQuendlesMiniGame::Get() {
+  return WindowManager::GetWindow("Popup Select Quendle Mini Game")->GetComponent<PopupSelectQuendlesMiniGame>();
+}
+
+void PopupSelectQuendlesMiniGame::Describe(Fields& fields) {
+  PopupBase::Describe(fields);
+  fields("buttonQuendleIQ", buttonQuendleIQ);
+  fields("buttonQuendleTrap", buttonQuendleTrap);
+  fields("buttonQuendleInvaders", buttonQuendleInvaders);
+}
+
+void PopupSelectQuendlesMiniGame::Awake() {
+  PopupBase::Awake();
+  buttonQuendleIQ->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_IQ_TEST); });
+  buttonQuendleTrap->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_TRAP); });
+  buttonQuendleInvaders->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_INVADERS); });
+}
+
+}  // namespace rq::UI
