@@ -4,6 +4,7 @@
 #include "core/install.h"
 #include "economy/install.h"
 #include "games/install.h"
+#include "shell/install.h"
 #include "savegame/install.h"
 #include "sdk/install.h"
 #include "services/install.h"
@@ -23,6 +24,7 @@ void InstallLayers() {
   InstallEconomy();
   InstallServices();
   InstallGames();
+  InstallShell();
 }
 
 }  // namespace
