@@ -1,6 +1,7 @@
 #include "shell/install.h"
 
 #include "engine/assets/types.h"
+#include "shell/boot/boot_game.h"
 #include "shell/hub/haptic_setting_toggle.h"
 #include "shell/hub/main_menu_manager.h"
 #include "shell/hub/popup_select_mini_game.h"
@@ -10,6 +11,7 @@
 namespace rq {
 
 void InstallShell() {
+  Types::Register<BootGame>("BootGame");
   Types::Register<UI::HapticSettingToggle>("HapticSettingToggle");
   Types::Register<UI::MainMenuManager>("MainMenuManager");
   Types::Register<UI::PopupSelectPlayer>("PopupSelectPlayer");

@@ -1,0 +1,116 @@
+#include "shell/boot/boot_game.h"
+
+#include "base/invariant.h"
+#include "base/settings.h"
+#include "economy/player/open_game_di.h"
+#include "games/scene_define.h"
+#include "savegame/save_game.h"
+#include "sdk/attribution_sdk.h"
+#include "services/ads/applovin/app_lovin_ads_service.h"
+#include "services/analytics/analytics_log_event_library.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_set_user_property.h"
+#include "services/firebase/firebase_manager.h"
+#include "services/remoteconfig/game_config_library.h"
+#include "services/remoteconfig/remote_config_manager.h"
+#include "shell/boot/frame_rate_optimizer.h"
+#include "ui/progress/progressor.h"
+#include "ui/transitions/scene_transitioner.h"
+
+namespace rq {
+namespace {
+
+namespace OpenGameDI = DataSystem::OpenGame::OpenGameDI;
+
+constexpr int kFramesBeforeRefreshRate = 5;
+constexpr float kProgressSeconds = 7;
+constexpr float kRemoteConfigSeconds = 3;
+
+}  // namespace
+
+void BootGame::Describe(Fields& fields) {
+  fields("sceneTransitioner", sceneTransitioner);
+  fields("appLovinAdsService", appLovinAdsService);
+  fields("listObjectAfterAskATT", listObjectAfterAskATT);
+  fields("iapManager", iapManager);
+}
+
+Timeline BootGame::Timeline() {
+  co_await Init();
+  co_await ShowUI();
+  SetCustomHostAppsflyer();
+  co_await AskATT();
+  RunProgressFake();
+  co_await ActiveListObjectAfterAskATT();
+  co_await InitAndWaitSdk();
+  InitUserData();
+  EnableIAPManager();
+  SomeAnalytics();
+  StopRunProgressFake();
+  LoadNextScene();
+}
+
+Timeline BootGame::Init() {
+  for (int frame = 0; frame < kFramesBeforeRefreshRate; ++frame) co_await NextFrame();
+  Norvo::Utilities::FrameRateOptimizer::Optimize();
+}
+
+Timeline BootGame::ShowUI() {
+  const auto window = sceneTransitioner->Window();
+  window->Open();
+  co_await Until([&] { return window->IsOpened(); });
+}
+
+void BootGame::SetCustomHostAppsflyer() {
+  const std::string appsflyerCustomHost = Settings::Text("attribution.customHost");
+  if (!Invariant::Trim(appsflyerCustomHost).empty()) AttributionSdk::Instance().SetHost("", appsflyerCustomHost);
+}
+
+Timeline BootGame::AskATT() { co_await appLovinAdsService->InitializeFromExternal(); }
+
+void BootGame::RunProgressFake() {
+  StopRunProgressFake();
+  progressorRunningFakeCr = StartTimeline(FillProgressBar());
+}
+
+Timeline BootGame::FillProgressBar() {
+  for (float elapsed = 0; elapsed < kProgressSeconds; elapsed += Time::UnscaledDelta()) {
+    sceneTransitioner->Progressor()->SetValueAndAnimateValue(elapsed / kProgressSeconds);
+    co_await EndOfFrame();
+  }
+}
+
+Timeline BootGame::ActiveListObjectAfterAskATT() {
+  co_await RealSeconds(1);
+  for (const Ref<GameObject> object : listObjectAfterAskATT) object->SetActive(true);
+  co_await EndOfFrame();
+}
+
+Timeline BootGame::InitAndWaitSdk() {
+  co_await Norvo::FirebaseSystem::FirebaseManager::Instance()->GetWaitTokenInit();
+  co_await Norvo::AnalyticsSystem::AnalyticsManager::Instance()->GetWaitTokenInit();
+  co_await Norvo::RemoteConfigSystem::RemoteConfigManager::GetWaitTokenFetchConfig(kRemoteConfigSeconds);
+  Log::Info("GameConfigId: {}", GameConfigLibrary::GameConfigId());
+}
+
+void BootGame::InitUserData() {
+  SaveGame::Login();
+  OpenGameDI::IncreaseNumberOfTimeOpenGame();
+}
+
+void BootGame::EnableIAPManager() const {
+  if (iapManager) iapManager->SetActive(true);
+}
+
+void BootGame::SomeAnalytics() {
+  AnalyticsSetUserProperty::SetAll();
+  AnalyticsLogEventLibrary::OpenApp();
+  Log::Info("Retention: {}", OpenGameDI::GetRetention());
+}
+
+void BootGame::LoadNextScene() const {
+  lastRealtimeLoadFirstScene = static_cast<float>(Time::RealNow());
+  sceneTransitioner->LoadSceneAsync(SceneDefine::MAIN_MENU);
+}
+
+}  // namespace rq

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace rq {
+namespace Norvo::AdsSystem::AdsServices::AppLovin {
+class AppLovinAdsService;
+}  // namespace Norvo::AdsSystem::AdsServices::AppLovin
+namespace Norvo::SceneTransitionerSystem {
+class SceneTransitioner;
+}  // namespace Norvo::SceneTransitionerSystem
+
+/// Brings the game from launch to the hub: consent, the services, the player's data. Only the remote configuration has
+/// a time-out.
+class BootGame final : public Component {
+ public:
+  /// Real seconds from launch to when the hub began to load.
+  static inline float lastRealtimeLoadFirstScene = -999;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override { StartTimeline(Timeline()); }
+
+  rq::Timeline Timeline();
+  static rq::Timeline Init();
+  rq::Timeline ShowUI();
+  static void SetCustomHostAppsflyer();
+  rq::Timeline AskATT();
+  void RunProgressFake();
+  rq::Timeline FillProgressBar();
+  rq::Timeline ActiveListObjectAfterAskATT();
+  static rq::Timeline InitAndWaitSdk();
+  static void InitUserData();
+  void EnableIAPManager() const;
+  static void SomeAnalytics();
+  void StopRunProgressFake() const { progressorRunningFakeCr.Stop(); }
+  void LoadNextScene() const;
+
+  Ref<Norvo::SceneTransitionerSystem::SceneTransitioner> sceneTransitioner;
+  Ref<Norvo::AdsSystem::AdsServices::AppLovin::AppLovinAdsService> appLovinAdsService;
+  std::vector<Ref<GameObject>> listObjectAfterAskATT;  ///< Switched on once consent is settled.
+  Ref<GameObject> iapManager;
+  TimelineHandle progressorRunningFakeCr;
+};
+
+}  // namespace rq
