@@ -4,10 +4,10 @@
 #include "core/install.h"
 #include "economy/install.h"
 #include "games/install.h"
-#include "shell/install.h"
 #include "savegame/install.h"
 #include "sdk/install.h"
 #include "services/install.h"
+#include "shell/install.h"
 #include "toolkit/install.h"
 #include "ui/install.h"
 

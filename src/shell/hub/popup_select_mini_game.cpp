@@ -46,7 +46,8 @@ void PopupSelectQuendlesMiniGame::Awake() {
   PopupBase::Awake();
   buttonQuendleIQ->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_IQ_TEST); });
   buttonQuendleTrap->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_TRAP); });
-  buttonQuendleInvaders->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_INVADERS); });
+  buttonQuendleInvaders->onClick.Add(
+      [] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_INVADERS); });
 }
 
 }  // namespace rq::UI
