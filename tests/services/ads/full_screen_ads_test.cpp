@@ -47,7 +47,7 @@ TEST_P(NetworkTest, RewardIsGrantedOnlyWhenEarnedAndEveryShowEndsOnce) {
       {"[Closed, 1, Reward]", Skipped, "closed ended "},
       {"[29.6, Closed]", Skipped, "closed ended "},
       {"[29.9, Closed]", Finished, "earned closed ended "},
-      {"[Closed, 0.2, Closed]", Skipped, "closed ended "},
+      {"[Closed, Closed]", Skipped, "closed ended "},
       {"[Closed, Reward, Closed]", Finished, "earned closed ended "},
       {"[Reward, Reward, Closed, Closed]", Finished, "earned closed ended ",
        "cannot SetAdsClosed because AdsStatus is not Showing"},

@@ -11,22 +11,36 @@ class NotSupport final : public Format::Service {
 
   explicit NotSupport(AdsService& network) : Format::Service(network) { this->ClearListPlacement(); }
 
-  bool AddPlacement(const std::string&, const std::string&) override { return false; }
-  bool IsReady(const std::string&) const override { return false; }
+  bool AddPlacement(const std::string&, const std::string&) override { return Refuse(); }
+  bool IsReady(const std::string&) const override { return Refuse(); }
   Token Show(const std::string&, Arguments..., const AdsParameters&) override {
+    Refuse();
     return Token::CreateHasResulted(Format::ShowResult::Failed);
   }
+
+ private:
+  bool Refuse() const {
+    AdsErrorLogger::NotSupportAdsFormat(this->Network().ServiceId(), Format::kFormat);
+    return false;
+  }
 };
+
+using InterstitialAdsService_NotSupport = NotSupport<InterstitialFormat>;
+using RewardedAdsService_NotSupport = NotSupport<RewardedFormat>;
+using AppOpenAdsService_NotSupport = NotSupport<AppOpenFormat>;
+using NativeAdsService_NotSupport = NotSupport<NativeFormat, NativeLayoutPtr>;
+using BannerAdsService_NotSupport = NotSupport<BannerFormat, BannerPosition, BannerSize>;
+using MRecAdsService_NotSupport = NotSupport<MRecFormat, MRecPosition, MRecSize>;
 
 }  // namespace
 
 AdsService::AdsService(std::string serviceId) : serviceId(std::move(serviceId)) {
-  Serve<InterstitialFormat, NotSupport<InterstitialFormat>>(*this);
-  Serve<RewardedFormat, NotSupport<RewardedFormat>>(*this);
-  Serve<AppOpenFormat, NotSupport<AppOpenFormat>>(*this);
-  Serve<NativeFormat, NotSupport<NativeFormat, NativeLayoutPtr>>(*this);
-  Serve<BannerFormat, NotSupport<BannerFormat, BannerPosition, BannerSize>>(*this);
-  Serve<MRecFormat, NotSupport<MRecFormat, MRecPosition, MRecSize>>(*this);
+  Serve<InterstitialFormat, InterstitialAdsService_NotSupport>(*this);
+  Serve<RewardedFormat, RewardedAdsService_NotSupport>(*this);
+  Serve<AppOpenFormat, AppOpenAdsService_NotSupport>(*this);
+  Serve<NativeFormat, NativeAdsService_NotSupport>(*this);
+  Serve<BannerFormat, BannerAdsService_NotSupport>(*this);
+  Serve<MRecFormat, MRecAdsService_NotSupport>(*this);
 }
 
 WaitToken<bool> AdsService::Initialize() {

@@ -48,4 +48,10 @@ class AdsService : public Component {
   std::array<std::unique_ptr<SubAdsService>, kAdsFormatCount> services;
 };
 
+namespace AdsErrorLogger {
+
+/// Hears of calls on a format that a network lacks. It is silent, since asking every network for everything is normal.
+inline void NotSupportAdsFormat(std::string_view /*adsServiceId*/, AdsFormat /*adsFormat*/) {}
+
+}  // namespace AdsErrorLogger
 }  // namespace rq::Norvo::AdsSystem
