@@ -55,7 +55,7 @@ void RovatPlay::TapBack() {
 }
 
 int RovatPlay::Reports(std::string_view what, int level) const {
-  return log.Count(fmt::format("[Firebase] event {}_{} level={:03}", what, EnumName(profile.miniGameId), level));
+  return log.Count(fmt::format("[Firebase] event {}_{} level=\"{:03}\"", what, EnumName(profile.miniGameId), level));
 }
 
 int RovatPlay::Coins() { return DataSystem::Money::MoneyDI::Coin().Amount().ToInt(); }
