@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "shell/boot/boot_game.h"
+#include "shell/cheats/install.h"
 #include "shell/hub/haptic_setting_toggle.h"
 #include "shell/hub/main_menu_manager.h"
 #include "shell/hub/popup_select_mini_game.h"
@@ -18,6 +19,7 @@ void InstallShell() {
   Types::Register<UI::PopupSelectQuendlesMiniGame>("PopupSelectQuendlesMiniGame");
   Types::Register<UI::PopupSelectRovatMiniGame>("PopupSelectRovatMiniGame");
   Types::Register<UI::PopupSetting>("PopupSetting");
+  InstallCheats();
 }
 
 }  // namespace rq

@@ -1,6 +1,7 @@
 #include "shell/hub/popup_select_mini_game.h"
 
 #include "engine/gui/button.h"
+#include "games/rovat/common/popup_pre_mode.h"
 #include "games/scene_define.h"
 #include "ui/transitions/scene_transitioner.h"
 #include "ui/windows/window_manager.h"
@@ -26,9 +27,9 @@ void PopupSelectRovatMiniGame::Describe(Fields& fields) {
 
 void PopupSelectRovatMiniGame::Awake() {
   PopupBase::Awake();
-  buttonRovatFeeding->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Feeding Mode"); });
-  buttonRovatCrazy->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Crazy Mode"); });
-  buttonRovatJigsaw->onClick.Add([] { WindowManager::OpenWindow("Popup Pre Rovat Jigsaw Mode"); });
+  buttonRovatFeeding->onClick.Add([] { RovatFeeding::UI::PopupPreRovatFeedingMode::Get()->Window()->Open(); });
+  buttonRovatCrazy->onClick.Add([] { RovatCrazy::UI::PopupPreRovatCrazyMode::Get()->Window()->Open(); });
+  buttonRovatJigsaw->onClick.Add([] { RovatJigsaw::UI::PopupPreRovatJigsawMode::Get()->Window()->Open(); });
 }
 
 Ref<PopupSelectQuendlesMiniGame> PopupSelectQuendlesMiniGame::Get() {

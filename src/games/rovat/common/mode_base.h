@@ -28,6 +28,8 @@ class PopupWinMode;
 /// that overrides `Describe` or `Awake` calls this class's first.
 class ModeBase : public Component {
  public:
+  const ModeProfile& Profile() const { return profile; }
+
   static constexpr int coinReward_Win = 10;
 
   static Ref<Camera> CurrentCamera();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rq {
+
+/// Registers the developer panel.
+void InstallCheats();
+
+}  // namespace rq
