@@ -1,5 +1,7 @@
 #include "games/install.h"
 
+#include "games/quendle/common/install.h"
+#include "games/quendle/iq/install.h"
 #include "games/rovat/common/install.h"
 
 namespace rq {
@@ -7,6 +9,8 @@ namespace rq {
 void InstallGames() {
   // Each character's shared pieces, then its games.
   InstallRovatCommon();
+  InstallQuendleCommon();
+  InstallQuendleIq();
 }
 
 }  // namespace rq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/quendle/common/quendle_enums.h"
+
+namespace rq {
+class Text;
+namespace Norvo::AudioSystem {
+class AudioAsset;
+}
+}  // namespace rq
+
+namespace rq::Quendle::UI {
+
+/// Sells one item, and shows what would pay for it: the player's own, else coins, else an advertisement.
+class QuendleItemButton final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// Takes the payment, then runs `effect` and refreshes the button. An advertisement that is not watched to its end
+  /// changes nothing. Bind the effect to its owner, because it may come seconds later.
+  void Purchase(Action effect);
+
+  void UpdateUI();
+
+  /// Raised after each effect.
+  Event<> onUsed;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnCoinChange() { UpdateUI(); }
+  void Apply(const Action& effect);
+
+  QuendleItemEnum type = QuendleItemEnum::IqHint;
+  Ref<GameObject> iconVideo;
+  /// Each of these two is shown and hidden with its parent.
+  Ref<Text> textPrice;
+  Ref<Text> textAmount;
+  Ref<Norvo::AudioSystem::AudioAsset> soundUsed;
+};
+
+}  // namespace rq::Quendle::UI

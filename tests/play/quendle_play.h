@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "games/quendle/common/quendle_enums.h"
+#include "support/play_test.h"
+
+namespace rq {
+
+/// A player who knows the way into Quendle's games, and through their popups.
+class QuendlePlay : public PlayTest {
+ protected:
+  /// From launch to the first frame of the mode's scene.
+  void Enter(Quendle::QuendleGameType mode);
+  /// The same from the hub's choice of character, to which every way home leads.
+  void EnterFromCharacterChoice(Quendle::QuendleGameType mode);
+
+  /// Each waits for the win popup, takes its coins and answers how many came.
+  int ClaimPlain();
+  int ClaimMultiplied();
+
+  /// Each waits for its popup, and then for the first frame of the new round.
+  void Next();
+  void Revive();
+  void Replay();
+
+  /// Leaves by that button, and waits until the choice of character takes input.
+  void GoHome(const Target& button = "HUD/Safe Area/Button Back");
+
+  static int Coins();
+  static void GiveCoins(int amount);
+  /// What the text of the first active object that fits says, without its tags.
+  static std::string Read(const Target& target);
+
+ private:
+  void TapAndReload(const Target& button);
+};
+
+}  // namespace rq
