@@ -3,6 +3,7 @@
 #include "games/quendle/common/install.h"
 #include "games/quendle/iq/install.h"
 #include "games/rovat/common/install.h"
+#include "games/rovat/crazy/install.h"
 
 namespace rq {
 
@@ -11,6 +12,7 @@ void InstallGames() {
   InstallRovatCommon();
   InstallQuendleCommon();
   InstallQuendleIq();
+  InstallRovatCrazy();
 }
 
 }  // namespace rq

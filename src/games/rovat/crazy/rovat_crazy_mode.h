@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "games/rovat/common/mode_base.h"
+
+namespace rq {
+class Image;
+namespace Norvo::UI::ProgressSystem {
+class Progressor;
+}
+}  // namespace rq
+
+namespace rq::RovatCrazy {
+
+class Gun;
+class RovatCrazyCharacter;
+
+/// The slingshot game: cure the raging Rovat with medicine before the time runs out.
+class RovatCrazyMode final : public Rovat::ModeBase {
+ public:
+  static constexpr int playingTimeAddByAds = 10;
+  static constexpr int bulletsAddByAds = 10;
+
+  RovatCrazyMode() : ModeBase(Rovat::crazyProfile) {}
+
+  void Describe(Fields& fields) override;
+
+  /// Each stops the clock for an advertisement, and grants its boost if that is watched to the end.
+  void ButtonAddPlayingTimeByAds_OnClick();
+  void ButtonAddBulletByAds_OnClick();
+
+  /// Each refreshes a counter, which flashes while it shows a number to worry about.
+  void UpdateTimerUI();
+  void UpdateBulletAmountUI();
+
+  Vec3 ConvertBossSpawnPointToWorldPoint() const;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void BuildGraph() override;
+
+  void Lobby_OnStateEnter();
+  Timeline PrePlayingTimeline();
+  void Playing_OnStateEnter();
+  void Playing_OnStateUpdate();
+  void PreLose_OnStateEnter();
+  Timeline PreWinTimeline();
+  Timeline BoostTimeline(std::string reason, Action grant);
+  void AddPlayingTime();
+  void AddBullets();
+
+  Ref<RovatCrazyCharacter> rovatCharacter;
+  float rovatCharacterMoveSpeedMin = 2;  ///< When play starts.
+  float rovatCharacterMoveSpeedMax = 4;  ///< When the time runs out.
+  Ref<Gun> gun;
+  Ref<GameObject> lobbyUI;
+  Ref<GameObject> bossSpawnPoint;  ///< On a canvas.
+  Ref<GameObject> playingUI;
+  Ref<Norvo::UI::ProgressSystem::Progressor> progressorBossHpBar;
+  Ref<Text> textPlayingTimer;
+  Ref<Image> imagePlayingTimer;
+  Ref<Text> textCurrentBulletAmount;
+  Ref<Button> buttonAddPlayingTimeByAds;
+  Ref<Text> textValueAddPlayingTimeByAds;
+  Ref<Button> buttonAddBulletByAds;
+  Ref<Text> textValueAddBulletByAds;
+  Ref<GameObject> textTimeout;
+  Ref<Norvo::AudioSystem::AudioAsset> timeOutSfx;
+
+  float maxPlayingTime = 0;
+  float remainingPlayingTime = 0;
+  bool isPausePlayingTime = false;
+  bool timeOutStarted = false;
+  Tween timerFlash;
+  Tween bulletAmountFlash;
+};
+
+}  // namespace rq::RovatCrazy

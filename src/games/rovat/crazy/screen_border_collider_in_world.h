@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rq::RovatCrazy {
+
+/// Four unseen walls just outside the screen. Each wall's right axis is the normal about which bullets bounce.
+class ScreenBorderColliderInWorld final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override;
+
+  Ref<GameObject> wallLeft;
+  Ref<GameObject> wallRight;
+  Ref<GameObject> wallTop;
+  Ref<GameObject> wallBottom;
+};
+
+}  // namespace rq::RovatCrazy
