@@ -1,9 +1,9 @@
 #include "economy/player/tracking_di.h"
 #include "engine/animation/puppet.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
-#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
 #include "games/rovat/common/mode_di.h"
@@ -170,7 +170,9 @@ TEST_F(CrazyPlay, WatchedAdvertisementsPayTheBoostsAndTheMultiplierOnce) {
   PlayWell();
   ExpectWin(1);
   const int coins = Coins();
-  player->Until("the meter at x3", [] { return PlayDriver::TextOf(*Find("Text Coin Reward")) == "30"; });
+  for (const char* offer : {"20", "30"}) {
+    player->Until(offer, [&] { return PlayDriver::TextOf(*Find("Text Coin Reward")) == offer; });
+  }
   player->Tap(kClaim);
   player->Press(kClaim);
   player->Release();
@@ -184,6 +186,7 @@ TEST_F(CrazyPlay, WatchedAdvertisementsPayTheBoostsAndTheMultiplierOnce) {
 
 TEST_F(CrazyPlay, FailedAdvertisementsPayNothingAndPlayGoesOn) {
   Configure(kAdsFail);
+  AllowError("rewarded ads show failed");
   LaunchToLevel(1);
   UntilState("playing");
   WatchAd(kTimeBoost, kTimeBoost);
@@ -268,7 +271,7 @@ TEST_F(CrazyPlay, TheSlingshotFiresOnlyWithAimAndAmmunition) {
   while (Bullets() > 0) {
     player->Until("the reload", IsLoaded);
     Shoot({1, 0});
-    Wait(0.1);
+    Wait(0.45);
     EXPECT_EQ(Find<Text>("Bullets/Label")->color != Color::White(), Bullets() == 10 || Bullets() == 5) << Bullets();
   }
   Wait(1.5);
@@ -320,10 +323,19 @@ TEST_F(CrazyPlay, ARandomPathOfOnePointEndsThere) {
   EXPECT_LT(glm::distance(PlayDriver::PointOf(Boss()), PlayDriver::PointOf("Front Left")), 10);
 }
 
+TEST_F(CrazyPlay, PlayDrawsInFewCalls) {
+  LaunchToLevel(1);
+  UntilState("playing");
+  ShootAtRovat();
+  player->UntilVisible("Burst");
+  Offscreen::Capture();
+  EXPECT_LE(Offscreen::DrawCalls(), 40);
+}
+
 class CrazyShapes : public CrazyPlay, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(CrazyShapes, EveryPhaseFitsTheScreen) {
-  options.screenSize = {GetParam().first, GetParam().second};
+  std::tie(options.width, options.height) = GetParam();
   LaunchToHub();
   OpenLevelChoice();
   Look("0_levels");

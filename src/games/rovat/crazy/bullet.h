@@ -7,8 +7,8 @@ namespace rq::RovatCrazy {
 
 class RovatCrazyCharacter;
 
-/// A dose of medicine. Once fired it flies straight and bounces off the screen's edges, until it hits Rovat or he laughs
-/// at it.
+/// A dose of medicine. Once fired it flies straight and bounces off the screen's edges, until it hits Rovat or he
+/// laughs at it.
 class Bullet final : public Component, public TriggerHandler {
  public:
   void Describe(Fields& fields) override;
