@@ -38,6 +38,7 @@ class CrazyPlay : public RovatPlay {
   static std::string Timer() { return PlayDriver::TextOf(*Find("Text Timer")); }
   static int SecondsLeft() { return std::stoi(Timer().substr(3)); }
   static int Bullets() { return std::stoi(PlayDriver::TextOf(*Find("Bullets/Label"))); }
+  static std::string Offer() { return PlayDriver::TextOf(*Find("Text Coin Reward")); }
   static bool IsLoaded() { return Find("Bullet Holder")->ChildCount() > 0; }
 
   /// The pixel that lies `offset` world units from the slingshot's rest point.
@@ -170,9 +171,8 @@ TEST_F(CrazyPlay, WatchedAdvertisementsPayTheBoostsAndTheMultiplierOnce) {
   PlayWell();
   ExpectWin(1);
   const int coins = Coins();
-  for (const char* offer : {"20", "30"}) {
-    player->Until(offer, [&] { return PlayDriver::TextOf(*Find("Text Coin Reward")) == offer; });
-  }
+  player->Until("the meter at x2", [] { return Offer() == "20"; });
+  player->Until("the meter at x3", [] { return Offer() == "30"; });
   player->Tap(kClaim);
   player->Press(kClaim);
   player->Release();
@@ -303,9 +303,11 @@ TEST_F(CrazyPlay, AMissBouncesFiveTimesAndThenRovatLaughs) {
   EXPECT_EQ(Find<Puppet>("Visual/Rovat")->Animation(), "Angry_Idle");
 }
 
-TEST_F(CrazyPlay, TheLastHitLeavesNoHealthAndRescuesOnce) {
+TEST_F(CrazyPlay, TheLastHitCuresRovatOnceAndForGood) {
   LaunchToLevel(1);
   UntilState("playing");
+  Shoot({1, 0});
+  Wait(2);
   int rescues = 0;
   Boss()->onDead.Add([&] { ++rescues; });
   Boss()->currentHp = 0.5F;
@@ -313,6 +315,11 @@ TEST_F(CrazyPlay, TheLastHitLeavesNoHealthAndRescuesOnce) {
   Boss()->TakeDamage(1);
   EXPECT_EQ(Boss()->currentHp, 0);
   EXPECT_EQ(rescues, 1);
+
+  // The stray shot bursts while he is giving thanks.
+  ExpectWin(1);
+  EXPECT_TRUE(PlayDriver::Shows("谢谢，没有你，我会成为怪物"));
+  EXPECT_EQ(Find<Puppet>("Visual/Rovat")->Animation(), "Idle");
 }
 
 TEST_F(CrazyPlay, ARandomPathOfOnePointEndsThere) {
@@ -347,12 +354,13 @@ TEST_P(CrazyShapes, EveryPhaseFitsTheScreen) {
   Wait(0.5);
   Look("2_hint");
   ShootAtRovat();
-  Wait(0.45);
+  player->UntilVisible("Burst");
+  Wait(0.1);
   player->Press(PixelAt({0.5F, -1}));
   Look("3_hit");
   player->Release();
   PlayWell();
-  Wait(3.9);
+  player->Until("the thanks", [] { return PlayDriver::Shows("成为怪物"); }, 10);
   Look("4_thanks");
   ExpectWin(1);
   Look("5_win");

@@ -36,7 +36,7 @@ void PopupWinMode::Awake() {
   buttonMultiRewardByAds->onClick.Add(this, &PopupWinMode::ButtonMultiRewardByAds_OnClick);
 }
 
-void PopupWinMode::Update() { textCoinReward->SetText(Invariant::Format("{0:0}", CoinsOnOffer())); }
+void PopupWinMode::LateUpdate() { textCoinReward->SetText(Invariant::Format("{0:0}", CoinsOnOffer())); }
 
 void PopupWinMode::ButtonMultiRewardByAds_OnClick() {
   if (!crMultiply.IsRunning()) crMultiply = StartTimeline(MultiplyTimeline());

@@ -34,7 +34,7 @@ class PopupWinMode : public UI::PopupBase {
 
  private:
   void Awake() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnWindowOpen(const UI::WindowEventData&) override { StartTimeline(OpenTimeline()); }
 
   Timeline OpenTimeline();

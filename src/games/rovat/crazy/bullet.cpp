@@ -62,7 +62,9 @@ void Bullet::Hit(RovatCrazyCharacter& boss) {
 void Bullet::Bounce(Vec2 normal) {
   flyDirection = glm::reflect(flyDirection, normal);
   if (++currentNumberBounceWall <= maxNumberBounceWall) return;
-  if (const auto boss = Scenes::Find<RovatCrazyCharacter>()) boss->Laugh(kLaughSeconds);
+  // Once he is cured, a laugh would cut his thanks short and leave him angry again.
+  const auto boss = Scenes::Find<RovatCrazyCharacter>();
+  if (boss && boss->currentHp > 0) boss->Laugh(kLaughSeconds);
   DestroySelf();
 }
 
