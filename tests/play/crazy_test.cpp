@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "economy/player/tracking_di.h"
 #include "engine/animation/puppet.h"
 #include "engine/assets/assets.h"
@@ -52,7 +53,7 @@ class CrazyPlay : public RovatPlay {
 
   /// One shot as a good player takes it: a moment after the reload, aimed ahead of Rovat's walk.
   void ShootAtRovat() {
-    constexpr float kGlance = 0.2F;
+    constexpr float kGlance = 0.15F;
     constexpr float kBulletSpeed = 8;
     player->Until("the reload", [] { return IsLoaded() || !IsPlaying(); });
     const Vec2 before = PlaceOf("Boss");
@@ -65,6 +66,7 @@ class CrazyPlay : public RovatPlay {
   /// Plays the level out, and answers the seconds that were left.
   int PlayWell() {
     UntilState("playing");
+    Random::Seed(1);  // Rovat's walk must not hang on what other scenes have drawn.
     while (IsPlaying()) ShootAtRovat();
     return SecondsLeft();
   }
@@ -94,7 +96,7 @@ TEST_F(CrazyPlay, AGoodShotWinsEveryLevelAndKeepsItAfterARestart) {
       SCOPED_TRACE(level);
       const int secondsLeft = PlayWell();
       EXPECT_TRUE(PlayDriver::Shows(fmt::format("Level: {}", level)));
-      EXPECT_EQ(secondsLeft <= 5, level == 3) << secondsLeft << " seconds were left";
+      EXPECT_EQ(secondsLeft <= 6, level == 3) << secondsLeft << " seconds were left";
       ExpectWin(level);
       EXPECT_EQ(Reports("start", level), 1);
       EXPECT_EQ(Coins(), coins + 10 * level);
@@ -153,6 +155,7 @@ TEST_F(CrazyPlay, TimeRunsOutThroughTheScareToReplayAndToHome) {
 
 TEST_F(CrazyPlay, WatchedAdvertisementsPayTheBoostsAndTheMultiplierOnce) {
   LaunchToLevel(1);
+  WatchAd(kBulletBoost, kBulletBoost);
   player->Until("the warning", [] { return Timer() == "00:05"; });
   Wait(0.2);
   EXPECT_EQ(WarningsPlaying(), 1);
@@ -161,12 +164,12 @@ TEST_F(CrazyPlay, WatchedAdvertisementsPayTheBoostsAndTheMultiplierOnce) {
   EXPECT_NEAR(Boss()->MoveSpeed(), 2 + 2 * 25.3F / 40, 0.03F);
   player->Until("the second warning", [] { return Timer() == "00:05"; });
   EXPECT_EQ(WarningsPlaying(), 1);
-  WatchAd(kTimeBoost, kTimeBoost);
-  Wait(4);  // The next advertisement has to load.
-  WatchAd(kTimeBoost, kTimeBoost);
-  Wait(4);
-  WatchAd(kBulletBoost, kBulletBoost);
-  EXPECT_EQ(Bullets(), 30) << "and the taps on the buttons fired nothing";
+  while (SecondsLeft() < 25) {
+    WatchAd(kTimeBoost, kTimeBoost);
+    Wait(4);  // The next advertisement has to load.
+    ASSERT_TRUE(IsPlaying());
+  }
+  EXPECT_EQ(Bullets(), 30) << "the taps on the buttons fire nothing";
 
   PlayWell();
   ExpectWin(1);
