@@ -2,6 +2,7 @@
 
 #include "games/quendle/common/install.h"
 #include "games/quendle/iq/install.h"
+#include "games/quendle/trap/install.h"
 #include "games/rovat/common/install.h"
 #include "games/rovat/crazy/install.h"
 
@@ -13,6 +14,7 @@ void InstallGames() {
   InstallQuendleCommon();
   InstallQuendleIq();
   InstallRovatCrazy();
+  InstallQuendleTrap();
 }
 
 }  // namespace rq

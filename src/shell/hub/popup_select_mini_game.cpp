@@ -1,6 +1,7 @@
 #include "shell/hub/popup_select_mini_game.h"
 
 #include "engine/gui/button.h"
+#include "games/quendle/common/mode_save.h"
 #include "games/rovat/common/popup_pre_mode.h"
 #include "games/scene_define.h"
 #include "ui/transitions/scene_transitioner.h"
@@ -11,6 +12,13 @@ namespace {
 
 using Norvo::SceneTransitionerSystem::SceneTransitioner;
 using Norvo::WindowSystem::WindowManager;
+using Quendle::QuendleGameType;
+
+/// A round that is entered from the hub never resumes a revived one.
+void PlayAfresh(QuendleGameType mode, const char* scene) {
+  Quendle::ModeSave::Of(mode).SetContinueGame(false);
+  SceneTransitioner::Default()->LoadSceneAsync(scene);
+}
 
 }  // namespace
 
@@ -45,10 +53,9 @@ void PopupSelectQuendlesMiniGame::Describe(Fields& fields) {
 
 void PopupSelectQuendlesMiniGame::Awake() {
   PopupBase::Awake();
-  buttonQuendleIQ->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_IQ_TEST); });
-  buttonQuendleTrap->onClick.Add([] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_TRAP); });
-  buttonQuendleInvaders->onClick.Add(
-      [] { SceneTransitioner::Default()->LoadSceneAsync(SceneDefine::QUENDLE_INVADERS); });
+  buttonQuendleIQ->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleIQTest, SceneDefine::QUENDLE_IQ_TEST); });
+  buttonQuendleTrap->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleTrap, SceneDefine::QUENDLE_TRAP); });
+  buttonQuendleInvaders->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleInvaders, SceneDefine::QUENDLE_INVADERS); });
 }
 
 }  // namespace rq::UI

@@ -6,6 +6,7 @@
 #include "ui/screen/parallax_with_acceleration.h"
 #include "ui/screen/safe_area.h"
 #include "ui/screen/screen_in_world.h"
+#include "ui/screen/view_anchor.h"
 
 namespace rq {
 
@@ -16,6 +17,7 @@ void InstallScreen() {
   Types::Register<Norvo::UI::SetGUICameraForCanvas>("SetGUICameraForCanvas");
   Types::Register<ParallaxWithAcceleration>("ParallaxWithAcceleration");
   Types::Register<UI::FitHeightInScreen>("FitHeightInScreen");
+  Types::Register<ViewAnchor>("ViewAnchor");
 }
 
 }  // namespace rq

@@ -1,6 +1,7 @@
 #include "games/quendle/common/install.h"
 
 #include "engine/assets/types.h"
+#include "games/quendle/common/auto_rotate.h"
 #include "games/quendle/common/player_base.h"
 #include "games/quendle/common/popup_lose_quendle_clone.h"
 #include "games/quendle/common/popup_win_quendle_clone.h"
@@ -19,6 +20,7 @@ void InstallQuendleCommon() {
   Types::Register<Quendle::PopupWinQuendleClone>("PopupWinQuendleClone");
   Types::Register<Quendle::PopupLoseQuendleClone>("PopupLoseQuendleClone");
   Types::Register<QuendleTrap::PlayerBase>("PlayerBase");
+  Types::Register<Quendle::AutoRotate>("AutoRotate");
 }
 
 }  // namespace rq

@@ -1,30 +1,26 @@
 #pragma once
 
+#include "games/quendle/common/mode_save.h"
+
+namespace rq::QuendleTrap {
+
 /// The trap game's progress, saved under "quendleTrapMode". Main thread only.
-namespace rq::QuendleTrap::QuendleTrapDI {
+class QuendleTrapDI final : public Quendle::ModeDI<Quendle::QuendleGameType::QuendleTrap> {
+ public:
+  /// The running wave, from 0.
+  static int GetCurrentWave() { return Save().Progress(); }
+  /// Goes on to the next wave, or with `reset` back to the first.
+  static void UpWaveData(bool reset = false) { Save().SetProgress(reset ? 0 : GetCurrentWave() + 1); }
 
-/// The wins so far.
-int GetCurrentDifficult();
-/// Adds one, or with `reset` goes back to 0.
-void UpDifficultData(bool reset);
+  /// The factor on the speed of every moving trap.
+  static float TrapSpeed();
+  /// Raises it by one step, or with `reset` puts it back to 1.
+  static void TrapSpeedUp(bool reset = false);
+  /// Sets it to what it is with that many seconds left.
+  static void SetTrapSpeed(int time);
 
-/// The running wave, from 0.
-int GetCurrentWave();
-/// Goes on to the next wave, or with `reset` back to the first.
-void UpWaveData(bool reset);
+  /// Clears the continue flag and keeps the wave, for a round that has resumed.
+  static void SpendContinueGame();
+};
 
-/// The factor on the speed of every moving trap.
-float TrapSpeed();
-/// Raises it by one step, or with `reset` puts it back to 1.
-void TrapSpeedUp(bool reset);
-/// Sets it to what it is with that many seconds left.
-void SetTrapSpeed(int time);
-
-/// Whether the next load of the scene resumes the round at the saved wave.
-bool CheckContinueGame();
-/// Clearing it also goes back to the first wave.
-void SetContinueGame(bool value);
-/// Clears it and keeps the wave, for a round that has resumed.
-void SpendContinueGame();
-
-}  // namespace rq::QuendleTrap::QuendleTrapDI
+}  // namespace rq::QuendleTrap

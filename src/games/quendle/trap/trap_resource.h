@@ -20,6 +20,9 @@ enum class TrapType { TrapKnife, TrapMeteorite, TrapSaw, TrapFire, TrapLaser };
 /// The waves and traps of the trap game.
 class QuendleTrapResource final : public Asset {
  public:
+  /// Its part of the `QuendleResource`.
+  static Ref<QuendleTrapResource> Instance();
+
   void Describe(Fields& fields) override;
 
   /// The saved wave's row. Throws when the table has none.
