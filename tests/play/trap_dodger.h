@@ -7,8 +7,8 @@
 
 namespace rq {
 
-/// A careful player of the trap game, with a person's limits: it notices a trap late, moves its finger at a modest pace,
-/// and knows only the lanes and bodies that are on the screen.
+/// A careful player of the trap game, with a person's limits: it notices a trap late, moves its finger at a modest
+/// pace, and knows only the lanes and bodies that are on the screen.
 class TrapDodger {
  public:
   /// Waits for the drag hint, and puts its finger down.

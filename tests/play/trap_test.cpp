@@ -32,7 +32,8 @@ class TrapPlay : public QuendlePlay {
   static int PartsLeft() { return static_cast<int>(Target("LoosePart").ActiveObjects().size()); }
 
   static bool ShowsSet(const std::string& colour) {
-    return Find<SpriteRenderer>("Cellar/Wall")->sprite == Assets::Load<Sprite>("sprites/trap/cellar_" + colour + ".svg");
+    return Find<SpriteRenderer>("Cellar/Wall")->sprite ==
+           Assets::Load<Sprite>("sprites/trap/cellar_" + colour + ".svg");
   }
 
   static void DodgeUntil(TrapDodger& dodger, int secondsLeft) {

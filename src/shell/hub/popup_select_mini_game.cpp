@@ -55,7 +55,8 @@ void PopupSelectQuendlesMiniGame::Awake() {
   PopupBase::Awake();
   buttonQuendleIQ->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleIQTest, SceneDefine::QUENDLE_IQ_TEST); });
   buttonQuendleTrap->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleTrap, SceneDefine::QUENDLE_TRAP); });
-  buttonQuendleInvaders->onClick.Add([] { PlayAfresh(QuendleGameType::QuendleInvaders, SceneDefine::QUENDLE_INVADERS); });
+  buttonQuendleInvaders->onClick.Add(
+      [] { PlayAfresh(QuendleGameType::QuendleInvaders, SceneDefine::QUENDLE_INVADERS); });
 }
 
 }  // namespace rq::UI
