@@ -1,6 +1,7 @@
 #include "games/install.h"
 
 #include "games/quendle/common/install.h"
+#include "games/quendle/invaders/install.h"
 #include "games/quendle/iq/install.h"
 #include "games/quendle/trap/install.h"
 #include "games/rovat/common/install.h"
@@ -12,6 +13,7 @@ void InstallGames() {
   // Each character's shared pieces, then its games.
   InstallRovatCommon();
   InstallQuendleCommon();
+  InstallQuendleInvaders();
   InstallQuendleIq();
   InstallRovatCrazy();
   InstallQuendleTrap();

@@ -1,9 +1,9 @@
 #include "games/quendle/common/player_base.h"
 
-#include "engine/animation/tweens.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
+#include "games/quendle/common/flash_red.h"
 #include "games/quendle/common/quendle_manager.h"
 #include "games/quendle/common/quendle_utility.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kHitEffectSeconds = 2;
 constexpr float kRecoverySeconds = 0.5F;
-constexpr float kFlashSeconds = 0.25F;
 
 }  // namespace
 
@@ -30,9 +29,7 @@ void PlayerBase::PlayerHitTrap() {
   if (healthCount >= 0 && healthCount < std::ssize(bodyPlayer)) bodyPlayer[healthCount--]->SetActive(false);
   StartTimeline(Recover());
   for (const Ref<SpriteRenderer> renderer : Object().GetComponentsInChildren<SpriteRenderer>()) {
-    Tweens::Tint(renderer, Color{1, 0, 0}, kFlashSeconds).OnComplete([renderer] {
-      Tweens::Tint(renderer, Color::White(), kFlashSeconds);
-    });
+    Quendle::FlashRed(renderer);
   }
 }
 

@@ -1,38 +1,34 @@
 #pragma once
 
-namespace rq::QuendleInvaders::GameDataTable {
+#include "games/quendle/common/mode_save.h"
+
+namespace rq::QuendleInvaders {
+
+namespace GameDataTable {
 struct QuendleInvaderWaveRow;
 }
 
-/// The wave shooter's progress, saved under "quendleInvadersMode". Main thread only.
-namespace rq::QuendleInvaders::QuendleInvadersDI {
+/// The wave shooter's progress, saved under "quendleInvadersMode".
+class QuendleInvadersDI : public Quendle::ModeDI<Quendle::QuendleGameType::QuendleInvaders> {
+ public:
+  /// The running wave, from 0.
+  static int GetCurrentwave() { return Save().Progress(); }
+  /// Goes on to the next wave, which is faster if it is a third one, or with `reset` back to the first. Then dispatches
+  /// `OnWaveChange`.
+  static void UpwaveData(bool reset);
+  /// Throws `KeyNotFoundError` when the table has no row for the running wave.
+  static const GameDataTable::QuendleInvaderWaveRow& CurrentRowData();
 
-/// The wins so far.
-int GetCurrentDifficult();
-/// Adds one, or with `reset` goes back to 0.
-void UpDifficultData(bool reset);
+  /// The factor on the invaders' speed that grows with the waves.
+  static float CurrentSpeed();
+  /// Raises it by one step, or with `reset` puts it back to 1.
+  static void CurrentSpeedUp(bool reset);
+  /// Sets it to what it has grown to by that wave.
+  static void BaseSpeedContinuGame(int currentWave);
 
-/// The running wave, from 0.
-int GetCurrentwave();
-/// Goes on to the next wave, which is faster if it is a third one, or with `reset` back to the first. Then dispatches
-/// `OnWaveChange`.
-void UpwaveData(bool reset);
-/// Throws when the table has no row for the running wave.
-const GameDataTable::QuendleInvaderWaveRow& CurrentRowData();
+  /// The factor on the invaders' speed that the slow item halves.
+  static float BaseSpeed();
+  static void BaseSpeedAfterUseItemSlow(bool used);
+};
 
-/// The factor on the invaders' speed that grows with the waves.
-float CurrentSpeed();
-/// Raises it by one step, or with `reset` puts it back to 1.
-void CurrentSpeedUp(bool reset);
-/// Sets it to what it has grown to by that wave.
-void BaseSpeedContinuGame(int currentWave);
-
-/// The factor on the invaders' speed that the slow item halves.
-float BaseSpeed();
-void BaseSpeedAfterUseItemSlow(bool used);
-
-/// Whether the next load of the scene resumes the round at the saved wave.
-bool CheckContinueGame();
-void SetContinueGame(bool value);
-
-}  // namespace rq::QuendleInvaders::QuendleInvadersDI
+}  // namespace rq::QuendleInvaders

@@ -18,6 +18,9 @@ class QuendleInvadersResource final : public Asset {
   /// Stands for the boss in a spawn list, whose other entries are the levels of plain invaders.
   static constexpr int kBossId = 3;
 
+  /// The one that the root of Quendle's data names.
+  static const QuendleInvadersResource& Main();
+
   void Describe(Fields& fields) override;
 
   /// Draws a spawn list for the saved wave: its invaders in a random order, and then its boss if it has one.

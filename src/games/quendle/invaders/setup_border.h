@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rq::QuendleInvaders {
+
+/// Moves the three walls to the screen's edges shortly after the start, and tells the round how large that area is.
+/// Each wall's surface runs through its position, and its right axis points into the area.
+class SetupBorder final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override { StartTimeline(FitToScreen()); }
+  Timeline FitToScreen() const;
+
+  Ref<GameObject> wallTop;
+  Ref<GameObject> wallLeft;
+  Ref<GameObject> wallRight;
+};
+
+}  // namespace rq::QuendleInvaders
