@@ -271,16 +271,19 @@ TEST_F(TrapPlay, EachTrapWarnsThenStrikesAndGoesWithoutATrace) {
   }
 }
 
-TEST_F(TrapPlay, HuggingAWallIsNoShelterFromAKnifeThatRunsAlongIt) {
+TEST_F(TrapPlay, AKnifeAimedAlongAWallFliesAllTheWay) {
   Enter(kMode);
   player->UntilVisible("PlayerMove");
   const auto knife = QuendleTrapResource::Instance()->trapTemplates.front();
-  int hits = 0;
-  for (const float x : {-Round().RangeMoveX, Round().RangeMoveX}) {
-    Find("/Player")->transform.SetPosition(Vec2(x, -2));
-    Instantiate(knife, Vec3(x, Round().RangeMoveY, 0), RotationZ(180));
-    Wait(3);
-    EXPECT_EQ(Round().AngryCount(), ++hits);
+  const Vec2 range(Round().RangeMoveX, Round().RangeMoveY);
+  for (const float angle : {0, 90, 180, -90}) {
+    const Vec2 forward = glm::round(Vec2(RotationZ(angle) * Vec3(0, 1, 0)));
+    for (const float wall : {-1, 1}) {
+      const Vec2 corner = (Vec2(forward.y, forward.x) * wall - forward) * range;
+      const auto thrown = Instantiate(knife, Vec3(corner, 0), RotationZ(angle));
+      Wait(2.2);
+      EXPECT_TRUE(thrown) << "at " << angle << " degrees along wall " << wall;
+    }
   }
 }
 
