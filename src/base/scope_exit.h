@@ -2,14 +2,16 @@
 
 #include <utility>
 
+#include "base/log.h"
+
 namespace rq {
 
-/// Runs an action when its scope ends, however that happens.
+/// Runs an action when its scope ends, however that happens. What the action throws is logged.
 template <class Action>
 class [[nodiscard]] ScopeExit {
  public:
   explicit ScopeExit(Action action) : action(std::move(action)) {}
-  ~ScopeExit() { action(); }
+  ~ScopeExit() { Log::Guard(action); }
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
 

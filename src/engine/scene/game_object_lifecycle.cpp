@@ -16,6 +16,11 @@ struct ChangedComponents {
   std::vector<Component*> stack;
 };
 
+/// Stands in as the parent of a destroyed object, whose code may still be running. It lists no children.
+struct Graveyard {
+  GameObject holder{""};
+};
+
 }  // namespace
 
 template <class Hook>
@@ -91,7 +96,10 @@ void GameObject::SetParent(Ref<GameObject> newParent, bool stayInWorld) {
   const Quat rotation = transform.Rotation();
   const Vec3 scale = transform.WorldScale();
   GameObject& oldParent = *parent;
-  GameObject& holder = newParent ? *newParent : &Top() == &World::Kept() ? World::Kept() : World::Scene();
+  GameObject* top = parent;
+  while (top->parent) top = top->parent;
+  // Leaving its parent does not take it out of its scene, not even out of one that is being destroyed.
+  GameObject& holder = newParent ? *newParent : IsTemplate() ? World::Scene() : *top;
   holder.Link(Unlink());
   if (stayInWorld) {
     const Vec3 inherited = holder.transform.WorldScale();
@@ -148,8 +156,13 @@ void GameObject::RefreshActivity() {
 void GameObject::DestroyImmediate() {
   if (IsDestroyed() || std::exchange(dying, true)) return;
   RefreshActivity();
-  for (const Ref<Component> component : GetComponentsInChildren<Component>(Include::Inactive)) {
-    if (component && component->Object().IsWithin(*this)) component->Finish();
+  // Until none is left, since a hook may move other objects in.
+  for (bool finishedAny = true; std::exchange(finishedAny, false);) {
+    for (const Ref<Component> component : GetComponentsInChildren<Component>(Include::Inactive)) {
+      if (!component || component->finished || !component->Object().IsWithin(*this)) continue;
+      component->Finish();
+      finishedAny = true;
+    }
   }
   if (IsDestroyed()) return;  // One of the hooks has destroyed an ancestor.
 
@@ -160,6 +173,7 @@ void GameObject::DestroyImmediate() {
   });
   if (GameObject* oldParent = parent) {
     World::Bury(Unlink());
+    parent = &Immortal<Graveyard>().holder;
     oldParent->AnnounceChildren();
   }
 }

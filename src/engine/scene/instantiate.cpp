@@ -9,7 +9,12 @@ namespace rq {
 
 Ref<GameObject> Clone(GameObject& original, Ref<GameObject> parent, const std::function<void(GameObject&)>& prepare) {
   GameObject& copy = World::Place(CopyTree(original), parent ? *parent : World::Scene());
-  if (prepare) prepare(copy);
+  try {
+    if (prepare) prepare(copy);
+  } catch (...) {
+    copy.DestroyImmediate();  // Nobody would ever get hold of it.
+    throw;
+  }
   World::Wake(copy);
   return copy;
 }

@@ -33,6 +33,8 @@ struct World::Holders {
   GameObject scene{""};
   GameObject kept{""};
   GameObject templates{""};
+  /// Holds the objects of one of the three while they are being destroyed.
+  const GameObject* closing = nullptr;
 };
 
 GameObject& World::Scene() { return Immortal<Holders>().scene; }
@@ -40,7 +42,7 @@ GameObject& World::Kept() { return Immortal<Holders>().kept; }
 GameObject& World::Templates() { return Immortal<Holders>().templates; }
 
 bool World::IsHolder(const GameObject& object) {
-  return &object == &Scene() || &object == &Kept() || &object == &Templates();
+  return &object == &Scene() || &object == &Kept() || &object == &Templates() || &object == Immortal<Holders>().closing;
 }
 
 GameObject& World::Assemble(GameObject& parent, std::unique_ptr<GameObject> child) {
@@ -81,8 +83,10 @@ void World::DestroyChildren(GameObject& holder) {
     // As one tree, so that every reference holds until the last hook has run.
     auto all = std::make_unique<GameObject>("");
     all->activeInHierarchy = holder.activeInHierarchy;
+    Immortal<Holders>().closing = all.get();
     MoveChildren(holder, *all);
     all->DestroyImmediate();
+    Immortal<Holders>().closing = nullptr;
     Bury(std::move(all));
   }
 }

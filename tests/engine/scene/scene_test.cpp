@@ -18,6 +18,7 @@ std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
 class Probe : public Component {
  public:
   std::function<void()> onUpdate;
+  std::function<void()> onDisable;
   std::function<void()> onDestroy;
 
  private:
@@ -26,12 +27,15 @@ class Probe : public Component {
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
   void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
   void OnPause(bool paused) override { Note(paused ? "Paused" : "Resumed"); }
   void OnQuit() override { Note("OnQuit"); }
   void Update() override {
     Note("Update");
     if (onUpdate) onUpdate();
+  }
+  void OnDisable() override {
+    Note("OnDisable");
+    if (onDisable) onDisable();
   }
   void OnDestroy() override {
     Note("OnDestroy");
@@ -101,6 +105,42 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndLeavesNothingDangling) {
   EXPECT_EQ(heard, 1);
   EXPECT_FALSE(child);
   EXPECT_THROW(child->Object(), NullReferenceError);
+}
+
+TEST_F(Scene, AnObjectThatLeavesItsParentAsTheSceneEndsStillEndsWithIt) {
+  LoadScene("objects: [{name: A, Probe: , children: [{name: B, Probe: }]}]");
+  for (const auto probe : {Find<Probe>("A"), Find<Probe>("B")}) {
+    probe->onDisable = [probe] { probe->Object().SetParent(nullptr); };
+    probe->onDestroy = [probe] { trace.push_back(probe->Object().Path()); };
+  }
+  TakeTrace();
+  LoadScene("objects: []");
+  EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "B.OnDisable", "A.OnDestroy", "/A", "B.OnDestroy", "/B"));
+  EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(Scene, WhatIsMovedIntoADyingObjectGetsItsLastHooks) {
+  LoadScene("objects: [{name: A, Probe: }, {name: B, Probe: }]");
+  GameObject& dying = *Find("A");
+  Find<Probe>("A")->onDestroy = [&] { Find("B")->SetParent(dying); };
+  TakeTrace();
+  dying.DestroyImmediate();
+  EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
+}
+
+TEST_F(Scene, CodeInADestroyedObjectMayFinish) {
+  GameObject& object = *GameObject::Create("A", GameObject::Create("Parent"));
+  object.DestroyImmediate();
+  object.SetAsLastSibling();
+  object.KeepAcrossScenes();
+  EXPECT_EQ(object.SiblingIndex(), 0);
+  EXPECT_FALSE(object.Parent());
+}
+
+TEST_F(Scene, ACloneThatCannotBePreparedIsNotLeftBehind) {
+  const auto original = GameObject::Create();
+  EXPECT_THROW(Instantiate(original, nullptr, [](GameObject&) { throw Error("boom"); }), Error);
+  EXPECT_EQ(World::ObjectCount(), 1);
 }
 
 TEST_F(Scene, TransformsFollowTheirParentsAndSurviveReparenting) {
@@ -227,6 +267,19 @@ TEST_F(Scene, TimelinesWaitForEachMomentAndMayDestroyTheirOwner) {
   EXPECT_THAT(TakeTrace(), IsEmpty());
   Wait(3);
   EXPECT_THAT(TakeTrace(), ElementsAre("ran on", "released", "end of frame +0", "step 0.02", "real"));
+}
+
+Timeline HideOnExit(Ref<GameObject> object) {
+  const ScopeExit hide([object] { object->SetActive(false); });
+  co_await Seconds(1);
+}
+
+TEST_F(Scene, AFailureWhileATimelineUnwindsIsLogged) {
+  const auto object = GameObject::Create();
+  const TimelineHandle timeline = NewOwner()->StartTimeline(HideOnExit(object));
+  object->DestroyImmediate();
+  timeline.Stop();
+  EXPECT_THAT(log.TakeExceptions(), testing::SizeIs(1));
 }
 
 }  // namespace
