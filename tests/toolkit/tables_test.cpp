@@ -27,10 +27,10 @@ struct Row {
   int wave = 0;
 };
 
-/// A table under the name "Database" whose ids are those members of the row.
+/// A table under the name "Shared" whose ids are those members of the row.
 template <auto... members>
 class Table final : public SoTableById<Table<members...>, Row, std::decay_t<decltype(Row().*members)>...> {
-  std::string_view MainPath() const override { return "Database"; }
+  std::string_view MainPath() const override { return "Shared"; }
   typename Table::RowId GetRowId(const Row& row) const override { return {row.*members...}; }
 };
 
@@ -58,7 +58,7 @@ class Tables : public EngineTest {
   template <class T>
   void Ship(const std::string& type, std::string_view rows) {
     Types::Register<T>(type);
-    WriteAsset(fmt::format("resources/database.{}.yaml", ++shipped), fmt::format("type: {}\nlistRow: {}", type, rows));
+    WriteAsset(fmt::format("resources/shared.{}.yaml", ++shipped), fmt::format("type: {}\nlistRow: {}", type, rows));
   }
 
   int shipped = 0;
@@ -119,7 +119,7 @@ TEST_F(Tables, TheIndexStopsAtARepeatedIdAndChangesOnlyWhenAsked) {
 TEST_F(Tables, AnEmptyRowIsABadFile) {
   Ship<ByName>("ByName", "[{name: axe}, ~]");
   Launch();
-  EXPECT_THAT([] { Assets::Load<ByName>("resources/database.1.yaml"); },
+  EXPECT_THAT([] { Assets::Load<ByName>("resources/shared.1.yaml"); },
               testing::ThrowsMessage<DataError>(HasSubstr("a row is empty")));
 }
 
