@@ -16,21 +16,21 @@ namespace {
 using Norvo::RxSystem::DelayAction;
 using Norvo::RxSystem::Disposable;
 
-/// Nothing of a caller's runs or is destroyed under `mutex`, so a thread may post whatever locks it holds.
+/// Nothing of a caller's runs or is destroyed under `objectLock`, so a thread may post whatever locks it holds.
 struct State {
   std::atomic<std::thread::id> mainThread;
   std::atomic<float> time = 0;
   std::atomic<float> unscaledTime = 0;
 
-  std::mutex mutex;
-  std::vector<Action> posted;
+  std::mutex objectLock;
+  std::vector<Action> listActionExecuteInMainThread;
   std::list<DelayAction> postedDelays;
-  OrderedMap<Disposable, Ref<Entity>> bindings;
+  OrderedMap<Disposable, Ref<Entity>> dictDisposableWhenObjectDestroyed;
 
   // The main thread's own.
   Ref<NorvoRx> instance;
   std::vector<Action> running;
-  std::list<DelayAction> delays;
+  std::list<DelayAction> listDelayActionExecuteInMainThread;
   bool isWalkingDelays = false;
 };
 
@@ -41,27 +41,28 @@ void UpdateTime() {
   Scheduler().unscaledTime = static_cast<float>(Time::UnscaledNow());
 }
 
-void RunPosted() {
+void ExecuteListActionExecuteInMainThread() {
   auto& state = Scheduler();
   {
-    const std::scoped_lock lock(state.mutex);
-    state.running.swap(state.posted);
+    const std::scoped_lock lock(state.objectLock);
+    state.running.swap(state.listActionExecuteInMainThread);
   }
   for (const auto& action : state.running) Log::Guard(action);
   state.running.clear();
 }
 
-void RunDelayed() {
+void ExecuteListDelayActionExecuteInMainThread() {
   auto& state = Scheduler();
+  auto& delays = state.listDelayActionExecuteInMainThread;
   {
-    const std::scoped_lock lock(state.mutex);
-    state.delays.splice(state.delays.end(), state.postedDelays);
+    const std::scoped_lock lock(state.objectLock);
+    delays.splice(delays.end(), state.postedDelays);
   }
   state.isWalkingDelays = true;
-  for (auto delay = state.delays.begin(); delay != state.delays.end();) {
+  for (auto delay = delays.begin(); delay != delays.end();) {
     if (delay->IsTimeToExecute() || delay->action.IsOrphaned()) {
       Log::Guard(delay->action);
-      delay = state.delays.erase(delay);
+      delay = delays.erase(delay);
     } else {
       if (!delay->IsInitialized()) delay->Initialize();
       ++delay;
@@ -70,12 +71,12 @@ void RunDelayed() {
   state.isWalkingDelays = false;
 }
 
-void DisposeOrphans() {
+void CheckAndDisposeIfObjectDestroyed() {
   auto& state = Scheduler();
   std::vector<Disposable> orphans;
   {
-    const std::scoped_lock lock(state.mutex);
-    for (const auto& [handle, owner] : state.bindings) {
+    const std::scoped_lock lock(state.objectLock);
+    for (const auto& [handle, owner] : state.dictDisposableWhenObjectDestroyed) {
       if (!owner) orphans.push_back(handle);
     }
   }
@@ -113,16 +114,16 @@ void NorvoRx::RunAction(Action action) {
     Log::Guard(action);
     return;
   }
-  const std::scoped_lock lock(Scheduler().mutex);
-  Scheduler().posted.push_back(std::move(action));
+  const std::scoped_lock lock(Scheduler().objectLock);
+  Scheduler().listActionExecuteInMainThread.push_back(std::move(action));
 }
 
 void NorvoRx::RunActionDelay(Action action, float delayTime, bool useUnscaledTime) {
   if (delayTime <= 0 && IsMainThread()) return RunAction(std::move(action));
   auto& state = Scheduler();
   // What a delayed action puts off is seen by the same walk, and so counts from this frame.
-  auto& list = IsMainThread() && state.isWalkingDelays ? state.delays : state.postedDelays;
-  const std::scoped_lock lock(state.mutex);
+  auto& list = IsMainThread() && state.isWalkingDelays ? state.listDelayActionExecuteInMainThread : state.postedDelays;
+  const std::scoped_lock lock(state.objectLock);
   list.emplace_back(std::move(action), delayTime, useUnscaledTime);
 }
 
@@ -154,26 +155,26 @@ void NorvoRx::StopRunCoroutine(TimelineHandle handle) {
 
 void NorvoRx::DisposeWhenObjectDestroyed(const Disposable& handle, Ref<Entity> owner) {
   if (!handle) throw ArgumentError("Cannot bind an empty handle");
-  const std::scoped_lock lock(Scheduler().mutex);
-  Scheduler().bindings.Add(handle, owner);
+  const std::scoped_lock lock(Scheduler().objectLock);
+  Scheduler().dictDisposableWhenObjectDestroyed.Add(handle, owner);
 }
 
 void NorvoRx::CancelDisposeWhenObjectDestroyed(const Disposable& handle) {
   if (!handle) throw ArgumentError("Cannot unbind an empty handle");
-  const std::scoped_lock lock(Scheduler().mutex);
-  Scheduler().bindings.Remove(handle);
+  const std::scoped_lock lock(Scheduler().objectLock);
+  Scheduler().dictDisposableWhenObjectDestroyed.Remove(handle);
 }
 
 void NorvoRx::Awake() {
   Scheduler().mainThread = std::this_thread::get_id();
   UpdateTime();
-  Scenes::OnLoaded().Add(this, DisposeOrphans);
+  Scenes::OnLoaded().Add(this, CheckAndDisposeIfObjectDestroyed);
 }
 
 void NorvoRx::Update() {
   UpdateTime();
-  RunPosted();
-  RunDelayed();
+  ExecuteListActionExecuteInMainThread();
+  ExecuteListDelayActionExecuteInMainThread();
   onUpdate.Emit();
 }
 

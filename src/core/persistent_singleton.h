@@ -10,23 +10,23 @@ class PersistentSingleton : public Component {
  public:
   /// The living instance, else an active one found in the scene, else one on a new object.
   static Ref<T> Instance() {
-    if (!instance) instance = Scenes::Find<T>();
-    if (!instance) instance = GameObject::Create()->AddComponent<T>();
-    return instance;
+    if (!_instance) _instance = Scenes::Find<T>();
+    if (!_instance) _instance = GameObject::Create()->AddComponent<T>();
+    return _instance;
   }
 
  protected:
   void Awake() override {
-    if (!instance) {
-      instance = static_cast<T*>(this);
+    if (!_instance) {
+      _instance = static_cast<T*>(this);
       Object().KeepAcrossScenes();
-    } else if (instance.Get() != this) {
+    } else if (_instance.Get() != this) {
       Destroy(this);
     }
   }
 
  private:
-  static inline Ref<T> instance;
+  static inline Ref<T> _instance;
 };
 
 }  // namespace rq

@@ -14,10 +14,10 @@ namespace rq::Norvo::SaveGameSystem {
 namespace {
 
 struct State {
-  std::filesystem::path persistentDataPath;
-  std::string deviceUniqueIdentifier;
+  std::filesystem::path persistentDataPathInternal;
+  std::string deviceUniqueIdentifierInternal;
   std::vector<std::unique_ptr<Database>> opened;
-  std::map<std::string, Database*, std::less<>> loggedIn;
+  std::map<std::string, Database*, std::less<>> dictDatabase;
   Database* defaultDatabase = nullptr;
   Database* sharedDatabase = nullptr;
 };
@@ -26,23 +26,23 @@ State& Facade() { return Immortal<State>(); }
 
 void Unregister(const Database& database) {
   if (Facade().defaultDatabase == &database) Facade().defaultDatabase = nullptr;
-  Facade().loggedIn.erase(database.DatabaseId());
+  Facade().dictDatabase.erase(database.DatabaseId());
 }
 
 }  // namespace
 
 void SaveGame::InitializeOnLoad() {
-  Facade().persistentDataPath = Application::DataFolder();
-  Facade().deviceUniqueIdentifier = DeviceId();
+  Facade().persistentDataPathInternal = Application::DataFolder();
+  Facade().deviceUniqueIdentifierInternal = DeviceId();
 }
 
 void SaveGame::CloseAll() {
   for (const auto& database : Facade().opened) Log::Guard([&] { database->CloseDatabase(); });
 }
 
-const std::filesystem::path& SaveGame::PersistentDataPath() { return Facade().persistentDataPath; }
+const std::filesystem::path& SaveGame::PersistentDataPath() { return Facade().persistentDataPathInternal; }
 
-const std::string& SaveGame::DeviceUniqueIdentifier() { return Facade().deviceUniqueIdentifier; }
+const std::string& SaveGame::DeviceUniqueIdentifier() { return Facade().deviceUniqueIdentifierInternal; }
 
 Database& SaveGame::Default() {
   Database* database = Facade().defaultDatabase;
@@ -70,7 +70,7 @@ Database& SaveGame::Login(std::string_view databaseId) {
     Unregister(*known);
   }
   Database& database = OpenDatabase(id);
-  Facade().loggedIn[id] = &database;
+  Facade().dictDatabase[id] = &database;
   Log::Info("<color=green>Login thành công: {}</color>", id);
   return database;
 }
@@ -90,8 +90,8 @@ void SaveGame::Logout(std::string_view databaseId) {
 }
 
 Database* SaveGame::GetDatabaseLoggedIn(std::string_view databaseId) {
-  const auto found = Facade().loggedIn.find(databaseId);
-  return found == Facade().loggedIn.end() ? nullptr : found->second;
+  const auto found = Facade().dictDatabase.find(databaseId);
+  return found == Facade().dictDatabase.end() ? nullptr : found->second;
 }
 
 void SaveGame::SetDefaultDatabase(std::string_view databaseId) {

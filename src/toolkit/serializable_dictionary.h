@@ -64,34 +64,34 @@ class SerializableDictionaryBase : public DrawableDictionary, public OrderedMap<
   }
 
   void Describe(Fields& fields) override {
-    fields("_keys", keys);
-    fields("_values", values);
+    fields("_keys", _keys);
+    fields("_values", _values);
   }
 
   void BeforeWrite() override {
     DropLists();
     if (this->Count() == 0) return;
-    keys.emplace(Keys().begin(), Keys().end());
-    values.emplace(Values().begin(), Values().end());
+    _keys.emplace(Keys().begin(), Keys().end());
+    _values.emplace(Values().begin(), Values().end());
   }
 
   void AfterRead() override {
-    if (keys && values) {
+    if (_keys && _values) {
       this->Clear();
-      values->resize(keys->size());
-      for (size_t i = 0; i < keys->size(); ++i) Set((*keys)[i], std::move((*values)[i]));
+      _values->resize(_keys->size());
+      for (size_t i = 0; i < _keys->size(); ++i) Set((*_keys)[i], std::move((*_values)[i]));
     }
     DropLists();
   }
 
  private:
   void DropLists() {
-    keys.reset();
-    values.reset();
+    _keys.reset();
+    _values.reset();
   }
 
-  std::optional<std::vector<TKey>> keys;
-  std::optional<std::vector<TValue>> values;
+  std::optional<std::vector<TKey>> _keys;
+  std::optional<std::vector<TValue>> _values;
 };
 
 }  // namespace rq

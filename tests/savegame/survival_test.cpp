@@ -180,5 +180,44 @@ TEST_F(SaveSurvival, ADamagedNodeStartsEmptyAndIsCopiedAside) {
   EXPECT_FALSE(Open()->HasChild("a"));
 }
 
+TEST_F(SaveSurvival, AFlippedBitAnywhereDestroysNoFile) {
+  // The cipher notices only a flip near the end; any other garbles sixteen bytes of a text that may still parse.
+  const auto healthy = dataFolder.Path() / "healthy";
+  dataFolder.Write(Folder() / "dbp.dat", EncryptString("a password", Security::SgPassManager::GetP("0")));
+  Play(*Open(), 1);
+  std::filesystem::rename(Folder(), healthy);
+
+  for (const std::string name : {"db.dat", "n.101.dat"}) {
+    const std::string intact = Read(healthy / name);
+    for (size_t at = 0; at < intact.size(); at += 5) {
+      SCOPED_TRACE(fmt::format("{} at {}", name, at));
+      std::filesystem::remove_all(Folder("FileSplit"));
+      std::filesystem::create_directories(Folder());
+      std::filesystem::copy(healthy, Folder());
+      std::string flipped = intact;
+      flipped[at] ^= 1;
+      dataFolder.Write(Folder() / name, flipped);
+
+      auto db = Open();
+      (*db)["new"].SetInt(1);
+      (*db)["a"]["new"].SetInt(1);
+      db.reset();
+      EXPECT_EQ(FileSystem::Real().Read(Folder("FileSplit/damaged-1.db.0") / name), flipped);
+    }
+  }
+  log.TakeExceptions();
+  log.TakeErrors();
+}
+
+TEST_F(SaveSurvival, ACounterThatLagsBehindTheFilesHandsOutNoneOfTheirIds) {
+  (*Open())["a"]["x"];
+  const std::string earlier = Read(Folder() / "db.dat");
+  (*Open())["a"]["b"]["value"].SetInt(1);
+  dataFolder.Write(Folder() / "db.dat", earlier);
+
+  (*Open())["other"]["value"].SetInt(2);
+  EXPECT_EQ((*Open())["a"]["b"]["value"].GetInt(), 1);
+}
+
 }  // namespace
 }  // namespace rq::Norvo::SaveGameSystem

@@ -18,7 +18,7 @@ void SubjectCore::Emit(const void* value, Copier copy) {
   if (isDisposed) {
     Log::Error(kDisposedErrorMessage);
   } else if (isEmitting) {
-    replays.emplace_back([this, kept = copy(value), copy] { Emit(kept.get(), copy); });
+    actionWhileEmittingQueue.emplace_back([this, kept = copy(value), copy] { Emit(kept.get(), copy); });
   } else if (onlyEmitOnMainThread && !NorvoRx::IsMainThread()) {
     NorvoRx::RunAction([self, kept = copy(value)] {
       const std::scoped_lock lock(self->mutex);
@@ -36,23 +36,23 @@ bool SubjectCore::Add(const SharedReceiver& receiver) {
     return false;
   }
   if (isEmitting) {
-    replays.emplace_back([this, receiver] { Add(receiver); });
+    actionWhileEmittingQueue.emplace_back([this, receiver] { Add(receiver); });
     return true;
   }
-  if (std::ranges::find(receivers, receiver) != receivers.end()) {
+  if (std::ranges::find(listObserver, receiver) != listObserver.end()) {
     Log::Error("Cannot add an observer twice");
     return false;
   }
-  receivers.push_back(receiver);
+  listObserver.push_back(receiver);
   return true;
 }
 
 void SubjectCore::Remove(const SharedReceiver& receiver) {
   const std::scoped_lock lock(mutex);
   if (isEmitting) {
-    replays.emplace_back([this, receiver] { Remove(receiver); });
+    actionWhileEmittingQueue.emplace_back([this, receiver] { Remove(receiver); });
   } else {
-    std::erase(receivers, receiver);
+    std::erase(listObserver, receiver);
   }
 }
 
@@ -60,9 +60,9 @@ void SubjectCore::Dispose() {
   std::vector<SharedReceiver> dropped;  // What they captured goes after the lock is released.
   const std::scoped_lock lock(mutex);
   if (isEmitting) {
-    replays.emplace_back([this] { Dispose(); });
+    actionWhileEmittingQueue.emplace_back([this] { Dispose(); });
   } else {
-    dropped.swap(receivers);
+    dropped.swap(listObserver);
     isDisposed = true;
   }
 }
@@ -81,14 +81,16 @@ SubjectCore::SharedReceiver SubjectCore::Inlet(Copier copy) {
 
 void SubjectCore::InternalEmit(const void* value) {
   isEmitting = true;
-  for (const auto& receiver : receivers) Log::Guard([&] { (*receiver)(value); });
+  for (const auto& receiver : listObserver) Log::Guard([&] { (*receiver)(value); });
   isEmitting = false;
-  if (isReplaying) return;
+  if (handingActionWhileEmittingQueue) return;
 
-  isReplaying = true;
-  for (size_t next = 0; next < replays.size(); ++next) Log::Guard(std::exchange(replays[next], nullptr));
-  replays.clear();
-  isReplaying = false;
+  handingActionWhileEmittingQueue = true;
+  for (size_t next = 0; next < actionWhileEmittingQueue.size(); ++next) {
+    Log::Guard(std::exchange(actionWhileEmittingQueue[next], nullptr));
+  }
+  actionWhileEmittingQueue.clear();
+  handingActionWhileEmittingQueue = false;
 }
 
 }  // namespace rq::Norvo::RxSystem

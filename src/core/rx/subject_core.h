@@ -40,12 +40,12 @@ class SubjectCore final : public Disposable::Target, public std::enable_shared_f
   void InternalEmit(const void* value);
 
   std::recursive_mutex mutex;
-  std::vector<SharedReceiver> receivers;
-  std::vector<std::function<void()>> replays;
+  std::vector<SharedReceiver> listObserver;
+  std::vector<std::function<void()>> actionWhileEmittingQueue;
   Receiver inlet;
   bool isDisposed = false;
   bool isEmitting = false;
-  bool isReplaying = false;
+  bool handingActionWhileEmittingQueue = false;
 };
 
 }  // namespace rq::Norvo::RxSystem

@@ -41,17 +41,17 @@ struct WaitTokenCore::State : std::enable_shared_from_this<State> {
   /// Ends the token, releases the lock and tells the listeners. Returns the followers, which are still to be told.
   std::vector<WaitTokenCore> Finish(Outcome how, std::unique_lock<std::mutex>& lock) {
     outcome = how;
-    auto callbacks = std::exchange(listeners, {});
+    auto callbacks = std::exchange(listOnFinish, {});
     const auto taskEnders = std::exchange(poolListeners, {});
-    auto untold = std::exchange(followers, {});
+    auto untold = std::exchange(listChild, {});
     lock.unlock();
 
     for (const auto& listener : taskEnders) TellOnPool(listener);
-    if (!callbacks.empty()) TellOnMainThread(std::move(callbacks));
+    if (!callbacks.empty()) InvokeListActionInMainThread(std::move(callbacks));
     return untold;
   }
 
-  void TellOnMainThread(std::vector<Listener> callbacks) {
+  void InvokeListActionInMainThread(std::vector<Listener> callbacks) {
     NorvoRx::RunAction([self = shared_from_this(), callbacks = std::move(callbacks)] {
       for (const auto& callback : callbacks) Log::Guard([&] { callback(self); });
     });
@@ -61,12 +61,12 @@ struct WaitTokenCore::State : std::enable_shared_from_this<State> {
 
   /// Adds the listener unless the token has finished. Returns whether it did.
   bool Enlist(std::vector<Listener>& list, const Listener& listener) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(objectLock);
     if (outcome == Outcome::Unfinished) list.push_back(listener);
     return outcome == Outcome::Unfinished;
   }
 
-  std::mutex mutex;
+  std::mutex objectLock;
   std::atomic<Outcome> outcome = Outcome::Unfinished;
   std::atomic<bool> isStartedWait = true;
   int missingResults = 1;
@@ -75,9 +75,9 @@ struct WaitTokenCore::State : std::enable_shared_from_this<State> {
   std::optional<std::string> errorMessage;
   std::exception_ptr rawException;
   std::exception_ptr faultStringException;
-  std::vector<Listener> listeners;
+  std::vector<Listener> listOnFinish;
   std::vector<Listener> poolListeners;
-  std::vector<WaitTokenCore> followers;
+  std::vector<WaitTokenCore> listChild;
   std::optional<std::weak_ptr<State>> parent;
   std::map<std::type_index, std::any> tasks;
 };
@@ -105,7 +105,7 @@ void WaitTokenCore::StartWait() const { state->isStartedWait = true; }
 
 void WaitTokenCore::Cancel() const {
   const auto self = state;
-  std::unique_lock lock(self->mutex);
+  std::unique_lock lock(self->objectLock);
   if (IsFinished()) return Log::Warning("WaitToken finished, cannot cancel!");
   for (const auto& follower : self->Finish(Outcome::Canceled, lock)) follower.Cancel();
 }
@@ -113,7 +113,7 @@ void WaitTokenCore::Cancel() const {
 void WaitTokenCore::SetFault(std::optional<std::int64_t> errorCode, std::optional<std::string> errorMessage,
                              std::exception_ptr rawException) const {
   const WaitTokenCore self = *this;
-  std::unique_lock lock(state->mutex);
+  std::unique_lock lock(state->objectLock);
   if (IsFinished()) return Log::Error("WaitToken finished, cannot set fault!");
   state->errorCode = errorCode;
   state->errorMessage = std::move(errorMessage);
@@ -123,14 +123,14 @@ void WaitTokenCore::SetFault(std::optional<std::int64_t> errorCode, std::optiona
 
 void WaitTokenCore::SetResultAt(int index, const std::any& result, std::string_view noun) const {
   const auto self = state;
-  std::unique_lock lock(self->mutex);
+  std::unique_lock lock(self->objectLock);
   if (IsFinished()) return Log::Error("WaitToken finished, cannot set {}!", noun);
   if (self->results[index].has_value()) return Log::Error("Result {} has been set, cannot set again!", index + 1);
   self->results[index] = result;
 
-  const auto followers = --self->missingResults == 0 ? self->Finish(Outcome::Resulted, lock) : self->followers;
+  const auto untold = --self->missingResults == 0 ? self->Finish(Outcome::Resulted, lock) : self->listChild;
   if (lock) lock.unlock();
-  for (const auto& follower : followers) follower.SetResultAt(index, result, noun);
+  for (const auto& follower : untold) follower.SetResultAt(index, result, noun);
 }
 
 const std::any& WaitTokenCore::ResultAt(int index) const {
@@ -149,7 +149,7 @@ std::optional<std::string> WaitTokenCore::ErrorMessage() const {
 std::exception_ptr WaitTokenCore::Exception() const {
   if (!IsFaulted()) return nullptr;
   if (state->rawException) return state->rawException;
-  const std::scoped_lock lock(state->mutex);
+  const std::scoped_lock lock(state->objectLock);
   if (!state->faultStringException) state->faultStringException = std::make_exception_ptr(Error(*FaultToString()));
   return state->faultStringException;
 }
@@ -167,7 +167,7 @@ std::optional<std::string> WaitTokenCore::FaultToString() const {
 }
 
 void WaitTokenCore::Listen(Listener listener) const {
-  if (!state->Enlist(state->listeners, listener)) state->TellOnMainThread({std::move(listener)});
+  if (!state->Enlist(state->listOnFinish, listener)) state->InvokeListActionInMainThread({std::move(listener)});
 }
 
 void WaitTokenCore::ListenOnPool(Listener listener) const {
@@ -181,10 +181,10 @@ void WaitTokenCore::ListenWithTimeOut(Listener listener, float timeOut, bool use
 }
 
 void WaitTokenCore::Lead(const WaitTokenCore& follower, std::string_view noun) const {
-  std::unique_lock lock(state->mutex);
+  std::unique_lock lock(state->objectLock);
   if (!IsFinished()) {
-    if (std::ranges::find(state->followers, follower) != state->followers.end()) return;
-    state->followers.push_back(follower);
+    if (std::ranges::find(state->listChild, follower) != state->listChild.end()) return;
+    state->listChild.push_back(follower);
   }
   const Outcome outcome = state->outcome;
   const auto held = state->results;
@@ -201,7 +201,7 @@ void WaitTokenCore::Lead(const WaitTokenCore& follower, std::string_view noun) c
 void WaitTokenCore::Adopt(const WaitTokenCore& child) const {
   if (child == *this) return Log::Error("Cannot add self is child");
   {
-    const std::scoped_lock lock(child.state->mutex);
+    const std::scoped_lock lock(child.state->objectLock);
     if (const auto& parent = child.state->parent) {
       if (parent->lock() != state) Log::Error("This child already has parent");
       return;
@@ -216,7 +216,7 @@ void WaitTokenCore::PassFaultTo(const WaitTokenCore& other) const {
 }
 
 void WaitTokenCore::EditTaskSlot(const std::type_info& tokenType, const std::function<void(std::any&)>& edit) const {
-  const std::scoped_lock lock(state->mutex);
+  const std::scoped_lock lock(state->objectLock);
   edit(state->tasks[tokenType]);
 }
 

@@ -7,14 +7,14 @@ namespace rq {
 WaitForTaskEnd::WaitForTaskEnd(std::function<void()> actionToExecuteInAnotherThread)
     : WaitForTaskEnd(Task<>(std::move(actionToExecuteInAnotherThread)), true) {}
 
-WaitForTaskEnd::WaitForTaskEnd(const TaskBase& task, bool startTask) : task(task) {
-  if (startTask) task.Start();
+WaitForTaskEnd::WaitForTaskEnd(const TaskBase& task, bool startTask) : m_task(task) {
+  if (startTask) m_task.Start();
 }
 
 bool WaitForTaskEnd::KeepWaiting() {
-  if (!task.IsCompleted()) return true;
-  if (task.IsCanceled()) Log::Error("Task Canceled");
-  exception = task.Exception();
+  if (!m_task.IsCompleted()) return true;
+  if (m_task.IsCanceled()) Log::Error("Task Canceled");
+  exception = m_task.Exception();
   return false;
 }
 

@@ -15,12 +15,12 @@ class WaitForTaskEnd {
 
   bool KeepWaiting();
 
-  const TaskBase& GetTask() const { return task; }
+  const TaskBase& GetTask() const { return m_task; }
   /// What the task failed with, once the wait is over; else null.
   std::exception_ptr Exception() const { return exception; }
 
  private:
-  TaskBase task;
+  TaskBase m_task;
   std::exception_ptr exception;
 };
 

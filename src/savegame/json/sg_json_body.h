@@ -46,18 +46,18 @@ class JsonMembers {
 
 /// Where a missing member would go.
 struct JsonPlaceholder {
-  SGJsonNode parent;
-  std::optional<std::string> key;
+  SGJsonNode m_Node;                 ///< Its parent, until it has joined that.
+  std::optional<std::string> m_Key;  ///< Without one it is appended.
 };
 
 struct SGJsonNode::Body {
-  std::variant<std::nullptr_t, std::string, double, bool, JsonMembers, JsonPlaceholder> state;
+  std::variant<std::nullptr_t, std::string, double, bool, JsonMembers, JsonPlaceholder> m_Data;
 };
 
 template <class Kind>
 Kind* SGJsonNode::As() const {
   if (!body) throw NullReferenceError("The JSON node is absent");
-  return std::get_if<Kind>(&body->state);
+  return std::get_if<Kind>(&body->m_Data);
 }
 
 }  // namespace rq::Norvo::SaveGameSystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -29,9 +30,9 @@ class SGJsonNode {
   /// An array's keys are empty.
   using Entry = std::pair<std::string, SGJsonNode>;
 
-  static inline bool forceASCII = false;        ///< The writer escapes everything beyond ASCII.
-  static inline bool longAsString = false;      ///< 64-bit integers become strings.
-  static inline bool allowLineComments = true;  ///< The reader skips from // to the end of the line.
+  static inline std::atomic<bool> forceASCII = false;        ///< The writer escapes everything beyond ASCII.
+  static inline std::atomic<bool> longAsString = false;      ///< 64-bit integers become strings.
+  static inline std::atomic<bool> allowLineComments = true;  ///< The reader skips from // to the end of the line.
 
   SGJsonNode() = default;
   SGJsonNode(const SGJsonNode&) = default;
@@ -109,6 +110,9 @@ class SGJsonNode {
   /// The members in order; see "sg_json_range.h".
   SGJsonRange<Entry> Entries() const;
   SGJsonRange<std::string> Keys() const;
+  SGJsonRange<SGJsonNode> Values() const;
+  /// Other names for `Entries` and `Values`.
+  SGJsonRange<Entry> Linq() const;
   SGJsonRange<SGJsonNode> Children() const;
   /// Every descendant, each before its own.
   std::vector<SGJsonNode> DeepChildren() const;
@@ -197,6 +201,12 @@ struct SGJsonString : SGJsonNode {
 struct SGJsonNumber : SGJsonNode {
   explicit SGJsonNumber(double value) : SGJsonNode(value) {}
   explicit SGJsonNumber(std::string_view text) : SGJsonNode(0) { SetValue(text); }
+
+  /// Whether the value is a plain number, which a number node can be compared with.
+  template <class T>
+  static constexpr bool IsNumeric(const T&) {
+    return (std::is_arithmetic_v<T> && !std::same_as<T, bool>) || std::same_as<T, Decimal>;
+  }
 };
 
 struct SGJsonBool : SGJsonNode {
@@ -205,7 +215,7 @@ struct SGJsonBool : SGJsonNode {
 };
 
 struct SGJsonNull : SGJsonNode {
-  static inline bool reuseSameInstance = true;
+  static inline std::atomic<bool> reuseSameInstance = true;
 
   SGJsonNull();
   /// The shared null node, or a new one unless `reuseSameInstance`.

@@ -31,7 +31,9 @@ SGJsonRange<SGJsonNode::Entry> SGJsonNode::Entries() const { return SGJsonRange<
 
 SGJsonRange<std::string> SGJsonNode::Keys() const { return SGJsonRange<std::string>(*this); }
 
-SGJsonRange<SGJsonNode> SGJsonNode::Children() const { return SGJsonRange<SGJsonNode>(*this); }
+SGJsonRange<SGJsonNode> SGJsonNode::Values() const { return SGJsonRange<SGJsonNode>(*this); }
+SGJsonRange<SGJsonNode::Entry> SGJsonNode::Linq() const { return Entries(); }
+SGJsonRange<SGJsonNode> SGJsonNode::Children() const { return Values(); }
 
 std::vector<SGJsonNode> SGJsonNode::DeepChildren() const {
   std::vector<SGJsonNode> descendants;

@@ -34,12 +34,13 @@ Bytes Ascii(std::u16string_view units) {
 }
 
 struct InitialisationVector {
-  Bytes bytes = Ascii(Fitted(Settings::Text("save.iv"), kBlockSize, "Default IV không được để trống"));
+  std::u16string m_defaultIV = Fitted(Settings::Text("save.iv"), kBlockSize, "Default IV không được để trống");
+  Bytes m_defaultIVBytes = Ascii(m_defaultIV);
 };
 
 }  // namespace
 
-const Bytes& GetIV() { return Immortal<InitialisationVector>().bytes; }
+const Bytes& GetIV() { return Immortal<InitialisationVector>().m_defaultIVBytes; }
 
 std::string ValidateAndFixKeyString(std::string_view key) { return Utf::ToUtf8(FittedKey(key)); }
 

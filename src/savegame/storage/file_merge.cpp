@@ -10,7 +10,7 @@
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 namespace {
 
-constexpr std::string_view kDatabaseEntry = "db";
+constexpr std::string_view kDbFileNameNoExtension = "db";
 
 std::string NodeEntry(std::int64_t nodeId) { return "n." + std::to_string(nodeId); }
 
@@ -45,13 +45,13 @@ std::filesystem::path SingleFileStorage::DataFolder() const { return Application
 
 void SingleFileStorage::OpenFiles() {
   LoadKey();
-  const std::string text = Decode(encoding.file, files.Read(folder / kDbFileName).value_or(""));
+  const std::string text = Decode(encoding.file, files.Read(filePath_Database).value_or(""));
   if (text.empty()) return;
-  content = encoding.layout == Layout::CommaList ? ParseTextToDictionary(text) : SGJson::Parse(text);
-  if (!content.IsObject()) throw FormatError("The save file holds no entries");
+  dictFileContent = encoding.layout == Layout::CommaList ? ParseTextToDictionary(text) : SGJson::Parse(text);
+  if (!dictFileContent.IsObject()) throw FormatError("The save file holds no entries");
 }
 
-SGJsonNode SingleFileStorage::LoadDatabaseDataJson(Database&) { return LoadEntry(kDatabaseEntry); }
+SGJsonNode SingleFileStorage::LoadDatabaseDataJson(Database&) { return LoadEntry(kDbFileNameNoExtension); }
 
 SGJsonNode SingleFileStorage::LoadNodeDataJson(SGNode& node) {
   if (!node.HasNodeId()) throw Error("Không thể load datajson cho node không có nodeId");
@@ -60,35 +60,37 @@ SGJsonNode SingleFileStorage::LoadNodeDataJson(SGNode& node) {
 
 SGJsonNode SingleFileStorage::LoadEntry(std::string_view name) {
   const std::scoped_lock lock(contentMutex);
-  return content.HasKey(name) ? SGJson::Parse(Decode(encoding.entry, content[name].Value())) : SGJsonNode();
+  return dictFileContent.HasKey(name) ? SGJson::Parse(Decode(encoding.entry, dictFileContent[name].Value()))
+                                      : SGJsonNode();
 }
 
 void SingleFileStorage::Write(Backlog& documents) {
   std::unique_lock lock(contentMutex);
   if (!documents.database.IsAbsent())
-    content.Set(kDatabaseEntry, Encode(encoding.entry, documents.database.ToString()));
+    dictFileContent.Set(kDbFileNameNoExtension, Encode(encoding.entry, documents.database.ToString()));
   for (auto node = documents.nodes.rbegin(); node != documents.nodes.rend(); ++node) {
     const auto& [id, document] = *node;
     if (document.IsAbsent()) {
-      content.Remove(NodeEntry(id));
+      dictFileContent.Remove(NodeEntry(id));
     } else {
-      content.Set(NodeEntry(id), Encode(encoding.entry, document.ToString()));
+      dictFileContent.Set(NodeEntry(id), Encode(encoding.entry, document.ToString()));
     }
   }
-  const std::string text = encoding.layout == Layout::CommaList ? ParseDictToString(content) : content.ToString();
+  const std::string text =
+      encoding.layout == Layout::CommaList ? ParseDictToString(dictFileContent) : dictFileContent.ToString();
   lock.unlock();
 
-  files.Replace(folder / kDbFileName, Encode(encoding.file, text));
+  files.Replace(filePath_Database, Encode(encoding.file, text));
   documents = {};
 }
 
 std::string SingleFileStorage::Encode(Coding coding, std::string_view text) const {
-  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::EncryptString(text, key);
+  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::EncryptString(text, dbPassBytes);
   return coding == Coding::Base64 ? Security::Base64::Encode(text) : std::string(text);
 }
 
 std::string SingleFileStorage::Decode(Coding coding, std::string_view text) const {
-  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::DecryptString(text, key);
+  if (coding == Coding::Encrypted) return Security::SGAesEncrypt::DecryptString(text, dbPassBytes);
   return coding == Coding::Base64 ? Security::Base64::Decode(text) : std::string(text);
 }
 

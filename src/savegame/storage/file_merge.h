@@ -28,7 +28,8 @@ class SingleFileStorage : public FileStorage {
   };
 
   /// Looks every 16 ms, and writes a change in the very next cycle.
-  static constexpr WriterTiming kEagerTiming{.cycle = 16, .quietAfter = 15, .longestGap = 159};
+  static constexpr WriterTiming kEagerTiming{
+      .checkPerMillisecond = 16, .quietAfter = 15, .maxMillisecondIgnoreSave = 159};
 
   SingleFileStorage(std::string_view kind, Encoding encoding, WriterTiming timing, FileSystem& files)
       : FileStorage(kind, timing, files), encoding(encoding) {}
@@ -44,7 +45,7 @@ class SingleFileStorage : public FileStorage {
 
   const Encoding encoding;
   std::mutex contentMutex;
-  SGJsonNode content = SGJsonObject();  ///< The encoded entries.
+  SGJsonNode dictFileContent = SGJsonObject();  ///< The encoded entries.
 };
 
 class StorageService_FileMerge final : public SingleFileStorage {

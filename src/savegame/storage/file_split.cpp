@@ -6,6 +6,8 @@
 
 #include "base/invariant.h"
 #include "base/log.h"
+#include "base/utf.h"
+#include "savegame/json/exact_long.h"
 #include "savegame/save_game.h"
 #include "savegame/tree/document.h"
 
@@ -28,7 +30,11 @@ bool IsIntact(Read read) {
   return false;
 }
 
-bool IsNodeFile(std::string_view name) { return name.starts_with("n.") && name.ends_with(".dat"); }
+// 0 for any other file than a node's.
+std::int64_t NodeIdOfFile(const std::filesystem::path& name) {
+  const std::string stem = name.stem();
+  return stem.starts_with("n.") && name.extension() == ".dat" ? Invariant::ParseLong(stem.substr(2)).value_or(0) : 0;
+}
 
 std::int64_t NodeIdSeqOf(const SGJsonNode& document) {
   return document.IsAbsent() ? 0 : document.GetValueOrDefault(KeyDefine::kNodeIdSequence, {}).ToLong();
@@ -39,22 +45,22 @@ std::int64_t NodeIdSeqOf(const SGJsonNode& document) {
 std::filesystem::path StorageService_FileSplit::DataFolder() const { return SaveGame::PersistentDataPath(); }
 
 std::filesystem::path StorageService_FileSplit::GetFilePath_Node(std::int64_t nodeId) const {
-  return folder / fmt::format("n.{}.dat", nodeId);
+  return rootFolderPath / fmt::format("n.{}.dat", nodeId);
 }
 
 void StorageService_FileSplit::OpenFiles() {
   if (TryOpenExisting()) return;
-  const std::filesystem::path aside = FreeAsideFolder();
-  files.Rename(folder, aside);
-  Log::Warning("The unreadable save was moved to {}", aside.string());
+  quarantine.MoveAside(rootFolderPath);
+  highestFileId = 0;
   LoadKey();
 }
 
 bool StorageService_FileSplit::TryOpenExisting() {
-  const std::vector<std::string> names = files.List(folder);
-  const bool hasNodes = std::ranges::any_of(names, IsNodeFile);
+  const std::vector<std::string> names = files.List(rootFolderPath);
+  for (const std::string& name : names) highestFileId = std::max(highestFileId, NodeIdOfFile(name));
+  const bool hasNodes = highestFileId > 0;
   const bool hasDocuments = hasNodes || std::ranges::count(names, kDbFileName) > 0;
-  if (hasDocuments && Invariant::Trim(files.Read(folder / kDbPassFileName).value_or("")).empty()) return false;
+  if (hasDocuments && Invariant::Trim(files.Read(filePath_DatabasePass).value_or("")).empty()) return false;
 
   if (!IsIntact([this] { LoadKey(); })) {
     Log::Error("Get DB Pass Error -> Delete database and re-create");
@@ -62,23 +68,20 @@ bool StorageService_FileSplit::TryOpenExisting() {
   }
 
   SGJsonNode top;
-  if (!IsIntact([&] { top = ReadDocument(folder / kDbFileName); })) return false;
+  if (!IsIntact([&] { top = ReadDocument(filePath_Database); })) return false;
   storedNodeIdSeq = NodeIdSeqOf(top);
-  // An empty top level would hand out the ids of the existing files again.
+  // Without a top level, nothing leads to the nodes' files any more.
   return !hasNodes || (!top.IsAbsent() && top.Count() > 0);
-}
-
-std::filesystem::path StorageService_FileSplit::FreeAsideFolder() {
-  const std::vector<std::string> taken = files.List(folder.parent_path());
-  for (int number = 1;; ++number) {
-    const std::string name = fmt::format("damaged-{}.{}", number, folder.filename().string());
-    if (std::ranges::count(taken, name) == 0) return folder.parent_path() / name;
-  }
 }
 
 SGJsonNode StorageService_FileSplit::LoadDatabaseDataJson(Database& served) {
   const auto lock = served.Lock();
-  return ReadDocument(folder / kDbFileName);
+  SGJsonNode document = ReadDocument(filePath_Database);
+  // A counter that is garbled, or older than the files, would have new nodes overwrite them.
+  if (!document.IsAbsent() && NodeIdSeqOf(document) < highestFileId) {
+    document.Set(KeyDefine::kNodeIdSequence, ExactLong(highestFileId));
+  }
+  return document;
 }
 
 SGJsonNode StorageService_FileSplit::LoadNodeDataJson(SGNode& node) {
@@ -88,51 +91,66 @@ SGJsonNode StorageService_FileSplit::LoadNodeDataJson(SGNode& node) {
 }
 
 SGJsonNode StorageService_FileSplit::LoadNodeDataJsonNoLock(std::int64_t nodeId) {
+  const std::filesystem::path file = GetFilePath_Node(nodeId);
   SGJsonNode document = "";
-  if (!IsIntact([&] { document = ReadDocument(GetFilePath_Node(nodeId)); })) {
-    const std::scoped_lock lock(damageMutex);
-    damagedNodes.insert(nodeId);
-  }
+  if (!IsIntact([&] { document = ReadDocument(file); })) quarantine.Note(file);
   return document;
 }
 
 SGJsonNode StorageService_FileSplit::ReadDocument(const std::filesystem::path& file) {
-  const auto cipher = files.Read(file);
-  if (!cipher) return {};
-  SGJsonNode document = SGJson::Parse(DecryptBytesToString(AsBytes(*cipher), key));
+  const auto text = File_ReadAllText(file);
+  if (!text) return {};
+  SGJsonNode document = SGJson::Parse(*text);
   CheckDocument(document);
   return document;
 }
 
-void StorageService_FileSplit::Write(Backlog& documents) {
-  if (!documents.database.IsAbsent()) {
-    const std::int64_t nodeIdSeq = NodeIdSeqOf(documents.database);
-    if (TryStore(folder / kDbFileName, documents.database, Core::SGConstant::kDefaultNodeId)) {
-      storedNodeIdSeq = nodeIdSeq;
-      documents.database = {};
-    }
-    // No file may name an id before the counter that handed it out is safe.
-    if (nodeIdSeq > storedNodeIdSeq) return;
-  }
+std::optional<std::string> StorageService_FileSplit::File_ReadAllText(const std::filesystem::path& file) {
+  const auto cipher = files.Read(file);
+  if (!cipher || cipher->empty()) return cipher;
+  const Bytes plain = DecryptBytes(AsBytes(*cipher), dbPassBytes);
+  std::string text = Utf::Repair(AsText(plain));
+  // The cipher checks only its last block. Damage elsewhere gives random bytes, which are hardly ever UTF-8.
+  if (text != AsText(plain)) quarantine.Note(file);
+  return text;
+}
 
-  const auto store = [this](const auto& node) {
-    return TryStore(GetFilePath_Node(node.first), node.second, node.first);
-  };
+void StorageService_FileSplit::File_WriteAllText(const std::filesystem::path& file, std::string_view text) {
+  files.Replace(file, AsText(EncryptStringToBytes(text, dbPassBytes)));
+}
+
+void StorageService_FileSplit::Write(Backlog& documents) {
+  // No file may name an id before the counter that handed it out is safe.
+  if (UpdateDatabaseToDisk(documents)) UpdateNodeToDisk(documents);
+}
+
+bool StorageService_FileSplit::UpdateDatabaseToDisk(Backlog& documents) {
+  if (documents.database.IsAbsent()) return true;
+  const std::int64_t nodeIdSeq = NodeIdSeqOf(documents.database);
+  if (TryStore(filePath_Database, documents.database)) {
+    storedNodeIdSeq = nodeIdSeq;
+    documents.database = {};
+  }
+  return nodeIdSeq <= storedNodeIdSeq;
+}
+
+void StorageService_FileSplit::UpdateNodeToDisk(Backlog& documents) {
+  const auto store = [this](const auto& node) { return TryStore(GetFilePath_Node(node.first), node.second); };
   const auto isDeleted = [](const auto& node) { return node.second.IsAbsent(); };
   std::erase_if(documents.nodes, [&](const auto& node) { return !isDeleted(node) && store(node); });
   // A deleted node's file stays for as long as a container on the disk may still name it.
-  if (documents.database.IsAbsent() && std::ranges::all_of(documents.nodes, isDeleted))
+  if (documents.database.IsAbsent() && std::ranges::all_of(documents.nodes, isDeleted)) {
     std::erase_if(documents.nodes, store);
+  }
 }
 
-bool StorageService_FileSplit::TryStore(const std::filesystem::path& file, const SGJsonNode& document,
-                                        std::int64_t nodeId) {
+bool StorageService_FileSplit::TryStore(const std::filesystem::path& file, const SGJsonNode& document) {
   try {
-    CopyAsideIfDamaged(nodeId);
+    quarantine.CopyAsideIfNoted(file, filePath_DatabasePass);
     if (document.IsAbsent()) {
       files.Remove(file);
     } else {
-      files.Replace(file, AsText(EncryptStringToBytes(document.ToString(), key)));
+      File_WriteAllText(file, document.ToString());
     }
     failingFiles.erase(file);
     return true;
@@ -140,22 +158,6 @@ bool StorageService_FileSplit::TryStore(const std::filesystem::path& file, const
     if (failingFiles.insert(file).second) Log::Exception();
     return false;
   }
-}
-
-void StorageService_FileSplit::CopyAsideIfDamaged(std::int64_t nodeId) {
-  std::unique_lock lock(damageMutex);
-  if (!damagedNodes.contains(nodeId)) return;
-  lock.unlock();
-
-  if (copiesFolder.empty()) copiesFolder = FreeAsideFolder();
-  files.CreateFolder(copiesFolder);
-  for (const std::filesystem::path& file : {folder / kDbPassFileName, GetFilePath_Node(nodeId)}) {
-    if (const auto content = files.Read(file)) files.Replace(copiesFolder / file.filename(), *content);
-  }
-  Log::Warning("The unreadable save file of node {} was copied to {}", nodeId, copiesFolder.string());
-
-  lock.lock();
-  damagedNodes.erase(nodeId);
 }
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

@@ -2,18 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "savegame/storage/file_storage.h"
+#include "savegame/storage/quarantine.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 
 /// Keeps each document in an encrypted file of its own: "db.dat", and "n.101.dat" for the node with the id 101.
 ///
 /// Damage never stops a launch, and nothing damaged is destroyed. When the password or "db.dat" is lost, the folder is
-/// renamed "damaged-1.db.<id>" and the database starts empty. A damaged node starts empty, and its file is copied to
-/// such a folder before it is replaced.
+/// moved aside and the database starts empty. A node that cannot be read starts empty, and a document that is only
+/// partly garbled keeps the rest; either file is copied aside before it is replaced.
 class StorageService_FileSplit final : public FileStorage {
  public:
   explicit StorageService_FileSplit(FileSystem& files = FileSystem::Real()) : FileStorage("FileSplit", {}, files) {}
@@ -33,18 +35,21 @@ class StorageService_FileSplit final : public FileStorage {
 
   /// Whether the files can be built on. Loads the key if they can.
   bool TryOpenExisting();
-  std::filesystem::path FreeAsideFolder();
-  void CopyAsideIfDamaged(std::int64_t nodeId);
   SGJsonNode ReadDocument(const std::filesystem::path& file);
+  /// The decrypted text; nothing when there is no such file.
+  std::optional<std::string> File_ReadAllText(const std::filesystem::path& file);
+  void File_WriteAllText(const std::filesystem::path& file, std::string_view text);
+
+  /// Returns whether the id counter on the disk is up to date.
+  bool UpdateDatabaseToDisk(Backlog& documents);
+  void UpdateNodeToDisk(Backlog& documents);
   /// Writes the file, or removes it when the document is absent. Only the first of a run of failures is logged.
-  bool TryStore(const std::filesystem::path& file, const SGJsonNode& document, std::int64_t nodeId);
+  bool TryStore(const std::filesystem::path& file, const SGJsonNode& document);
 
   std::int64_t storedNodeIdSeq = 0;
+  std::int64_t highestFileId = 0;  ///< Among the node files found on opening.
   std::set<std::filesystem::path> failingFiles;
-  std::filesystem::path copiesFolder;
-
-  std::mutex damageMutex;
-  std::set<std::int64_t> damagedNodes;
+  Quarantine quarantine{files};
 };
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

@@ -26,23 +26,26 @@ void FileStorage::OpenService(Database& served) {
     throw ArgumentError("A database id must be a plain name: " + id);
   }
   database = &served;
-  folder = DataFolder() / "SaveGame" / kind / ("db." + id);
-  files.CreateFolder(folder);
+  rootFolderPath = DataFolder() / "SaveGame" / kind / ("db." + id);
+  filePath_Database = rootFolderPath / kDbFileName;
+  filePath_DatabasePass = rootFolderPath / kDbPassFileName;
+  files.CreateFolder(rootFolderPath);
   OpenFiles();
 
   isOpen = true;
   writer.Start();
-  const auto saveOnPause = [this](bool paused) {
-    if (paused) SaveAllChangesImmediately();
-  };
-  NorvoRx::onApplicationPause.Subscribe(saveOnPause).AddTo(subscriptions);
-  NorvoRx::onApplicationQuit.Subscribe([this] { SaveAllChangesImmediately(); }).AddTo(subscriptions);
+  NorvoRx::onApplicationPause.Subscribe([this](bool pause) { OnApplicationPause(pause); }).AddTo(disposables);
+  NorvoRx::onApplicationQuit.Subscribe([this] { OnApplicationQuit(); }).AddTo(disposables);
+}
+
+void FileStorage::OnApplicationPause(bool pause) {
+  if (pause) SaveAllChangesImmediately();
 }
 
 void FileStorage::CloseService() {
   if (!isOpen) return;
   const ScopeExit closing([this] { isOpen = false; });
-  subscriptions.Dispose();
+  disposables.Dispose();
   writer.Stop();
   Log::Exception(writer.Fault());
   SaveAllChangesImmediately();
@@ -66,20 +69,20 @@ void FileStorage::SetDatabaseChanged(Database& changed) {
 void FileStorage::SetNodeChanged(SGNode& node) {
   const auto lock = node.Lock();
   if (!node.HasNodeId()) throw Error("Không thể set changed cho node không có nodeId");
-  changedNodes.insert(&node);
+  hashSetNodeChanged.insert(&node);
   schedule.NoteChange();
 }
 
 void FileStorage::LoadKey() {
-  key = Security::SGAesEncrypt::GetKeyBytes(
-      Security::SgPassManager::GetOrCreateDbPassInFile(folder / kDbPassFileName, database->DatabaseId(), files));
+  dbPassBytes = Security::SGAesEncrypt::GetKeyBytes(
+      Security::SgPassManager::GetOrCreateDbPassInFile(filePath_DatabasePass, database->DatabaseId(), files));
 }
 
 bool FileStorage::HasMarksOrBacklog() const {
   if (!database) return false;
   const auto treeLock = database->Lock();
   const std::scoped_lock lock(backlogMutex);
-  return databaseChanged || !changedNodes.empty() || !backlog.IsEmpty();
+  return databaseChanged || !hashSetNodeChanged.empty() || !backlog.IsEmpty();
 }
 
 void FileStorage::RunWriterCycle() {
@@ -87,7 +90,7 @@ void FileStorage::RunWriterCycle() {
     FlushInBackground();
     schedule.NoteFlush();
   }
-  writer.Sleep(std::chrono::milliseconds(schedule.timing.cycle));
+  writer.Sleep(std::chrono::milliseconds(schedule.timing.checkPerMillisecond));
   schedule.Advance();
 }
 
@@ -97,8 +100,8 @@ void FileStorage::FlushInBackground() {
   while (!lock.owns_lock() && !lock.try_lock()) {
     if (!writer.Sleep(std::chrono::milliseconds(1))) return;
   }
-  isWriterFlushing = true;
-  const ScopeExit done([this] { isWriterFlushing = false; });
+  isUpdatingAllChangesToDisk = true;
+  const ScopeExit done([this] { isUpdatingAllChangesToDisk = false; });
   if (!TakeSnapshot() && schedule.Now() < nextRetry) return;
   lock.unlock();
 
@@ -112,11 +115,11 @@ void FileStorage::FlushInBackground() {
 }
 
 bool FileStorage::TakeSnapshot() {
-  if (!databaseChanged && changedNodes.empty()) return false;
+  if (!databaseChanged && hashSetNodeChanged.empty()) return false;
   Backlog snapshot;
   if (databaseChanged) snapshot.database = database->ToJsonNode();
   databaseChanged = false;
-  for (SGNode* node : std::exchange(changedNodes, {})) {
+  for (SGNode* node : std::exchange(hashSetNodeChanged, {})) {
     Log::Guard([&] {
       const SGJsonNode document = node->IsDeleted() ? SGJsonNode() : node->ToJsonNode();
       if (!snapshot.nodes.emplace(node->NodeId(), document).second) {

@@ -65,14 +65,18 @@ class FileStorage : public StorageService {
 
   void LoadKey();
   bool HasMarksOrBacklog() const;
-  bool IsWriterFlushing() const { return isWriterFlushing; }
+  bool IsWriterFlushing() const { return isUpdatingAllChangesToDisk; }
 
   FileSystem& files;
   Database* database = nullptr;
-  std::filesystem::path folder;
-  Security::SGAesEncrypt::Bytes key;
+  std::filesystem::path rootFolderPath;
+  std::filesystem::path filePath_Database;
+  std::filesystem::path filePath_DatabasePass;
+  Security::SGAesEncrypt::Bytes dbPassBytes;
 
  private:
+  void OnApplicationPause(bool pause);
+  void OnApplicationQuit() { SaveAllChangesImmediately(); }
   void RunWriterCycle();
   void FlushInBackground();
   /// The caller holds the database's lock. Returns whether anything was marked.
@@ -81,11 +85,11 @@ class FileStorage : public StorageService {
 
   const std::string_view kind;
   std::atomic<bool> isOpen = false;
-  RxSystem::Disposables subscriptions;
+  RxSystem::Disposables disposables;
 
   // Guarded by the database's lock.
   bool databaseChanged = false;
-  std::unordered_set<SGNode*> changedNodes;
+  std::unordered_set<SGNode*> hashSetNodeChanged;
 
   std::mutex fileMutex;
   mutable std::mutex backlogMutex;
@@ -94,7 +98,7 @@ class FileStorage : public StorageService {
   FlushSchedule schedule;
   std::uint64_t nextRetry = 0;
   bool isFaultReported = false;
-  std::atomic<bool> isWriterFlushing = false;
+  std::atomic<bool> isUpdatingAllChangesToDisk = false;
   WriterThread writer{[this] { RunWriterCycle(); }};
 };
 

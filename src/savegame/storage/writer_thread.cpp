@@ -1,7 +1,6 @@
 #include "savegame/storage/writer_thread.h"
 
 #include "base/log.h"
-#include "base/task_pool.h"
 #include "core/norvo_rx.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
@@ -9,16 +8,16 @@ namespace rq::Norvo::SaveGameSystem::StorageServices {
 void WriterThread::Start() {
   Stop();
   const std::scoped_lock lock(mutex);
-  stopping = false;
+  m_continueThreadUpdateToDisk = true;
   fault = nullptr;
   finished = false;
-  thread = std::thread(&WriterThread::Run, this);
+  m_taskUpdateToDisk = std::thread(&WriterThread::ThreadUpdateToDisk, this);
 }
 
 void WriterThread::Stop() {
   std::unique_lock lock(mutex);
-  stopping = true;
-  std::thread ending = std::move(thread);
+  m_continueThreadUpdateToDisk = false;
+  std::thread ending = std::move(m_taskUpdateToDisk);
   lock.unlock();
   wake.notify_all();
   if (ending.joinable()) ending.join();
@@ -26,7 +25,7 @@ void WriterThread::Stop() {
 
 bool WriterThread::Sleep(std::chrono::milliseconds duration) {
   std::unique_lock lock(mutex);
-  return !wake.wait_for(lock, duration, [this] { return stopping; });
+  return !wake.wait_for(lock, duration, [this] { return !m_continueThreadUpdateToDisk; });
 }
 
 std::exception_ptr WriterThread::Fault() const {
@@ -34,7 +33,7 @@ std::exception_ptr WriterThread::Fault() const {
   return fault;
 }
 
-void WriterThread::Run() {
+void WriterThread::ThreadUpdateToDisk() {
   try {
     while (!IsStopping()) cycle();
   } catch (...) {
@@ -42,11 +41,8 @@ void WriterThread::Run() {
     fault = std::current_exception();
   }
   if (Fault()) {
-    // Posting can wait for the main thread, which may be waiting for this one to end: the pool does it.
-    TaskPool::Post([weak = std::weak_ptr(self)] {
-      NorvoRx::RunAction([weak] {
-        if (const auto writer = weak.lock()) (*writer)->Restart();
-      });
+    NorvoRx::RunAction([weak = std::weak_ptr(self)] {
+      if (const auto writer = weak.lock()) (*writer)->Restart();
     });
   }
   finished = true;
@@ -54,7 +50,7 @@ void WriterThread::Run() {
 
 bool WriterThread::IsStopping() const {
   const std::scoped_lock lock(mutex);
-  return stopping;
+  return !m_continueThreadUpdateToDisk;
 }
 
 void WriterThread::Restart() {

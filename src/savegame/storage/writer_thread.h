@@ -30,19 +30,19 @@ class WriterThread {
   std::exception_ptr Fault() const;
 
  private:
-  void Run();
+  void ThreadUpdateToDisk();
   bool IsStopping() const;
   void Restart();
 
   const std::function<void()> cycle;
   mutable std::mutex mutex;
   std::condition_variable wake;
-  bool stopping = false;
+  bool m_continueThreadUpdateToDisk = true;
   std::exception_ptr fault;
   std::atomic<bool> finished = false;
-  std::thread thread;
-  const std::shared_ptr<WriterThread*> self =
-      std::make_shared<WriterThread*>(this);  ///< A posted restart holds it weakly.
+  std::thread m_taskUpdateToDisk;
+  /// A posted restart holds it weakly.
+  const std::shared_ptr<WriterThread*> self = std::make_shared<WriterThread*>(this);
 };
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

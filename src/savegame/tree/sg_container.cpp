@@ -124,9 +124,9 @@ void SGContainer::Delete(const std::vector<SGNode*>& doomed) {
   for (SGNode* child : doomed) child->LoadSubtree();
   for (SGNode* child : doomed) {
     child->DeleteInternal();
-    childByKey.erase(child->Key());
+    dictChildNode.erase(child->Key());
   }
-  std::erase_if(children, [this](const SGNode* child) { return !childByKey.contains(child->Key()); });
+  std::erase_if(children, [this](const SGNode* child) { return !dictChildNode.contains(child->Key()); });
   ++version;
   MarkChanged();
 }
@@ -198,19 +198,19 @@ SGNode* SGContainer::Find(std::string_view key) const {
     const auto found = std::ranges::find(children, key, &SGNode::Key);
     return found == children.end() ? nullptr : *found;
   }
-  const auto found = childByKey.find(key);
-  return found == childByKey.end() ? nullptr : found->second;
+  const auto found = dictChildNode.find(key);
+  return found == dictChildNode.end() ? nullptr : found->second;
 }
 
 void SGContainer::Append(SGNode& child) {
   children.push_back(&child);
-  childByKey.emplace(child.Key(), &child);
+  dictChildNode.emplace(child.Key(), &child);
   ++version;
 }
 
 void SGContainer::ForgetChildren() {
   children.clear();
-  childByKey.clear();
+  dictChildNode.clear();
   ++version;
 }
 

@@ -155,7 +155,7 @@ class SGContainer : public DateLists<SGContainer> {
   std::atomic<bool> isInitialized = false;
   std::int64_t childKeySeq = Core::SGConstant::kDefaultChildKeySeq;
   std::vector<SGNode*> children;
-  std::unordered_map<std::string_view, SGNode*> childByKey;
+  std::unordered_map<std::string_view, SGNode*> dictChildNode;
   std::uint64_t version = 0;  ///< Grows whenever a child comes or goes.
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -215,7 +214,8 @@ class FsmGraph : public std::enable_shared_from_this<FsmGraph> {
   StatePtr nextState;
   std::shared_ptr<Transition> lastTransition;
   GraphActionFlag graphActionFlag = GraphActionFlag::None;
-  std::array<GraphActionQueueType, 2> graphActionQueue{};
+  GraphActionQueueType graphActionQueue1 = GraphActionQueueType::None;
+  GraphActionQueueType graphActionQueue2 = GraphActionQueueType::None;
   StatePtr stateForTransitionQueue;
   std::vector<std::function<void()>> addRemoveActionQueue;
   bool handingQueue = false;

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "base/log.h"
 #include "base/scope_exit.h"
@@ -138,11 +137,11 @@ void FsmGraph::SetTrigger(std::string_view trigger) {
 }
 
 bool FsmGraph::Enqueue(Request kind) {
-  auto& [first, second] = graphActionQueue;
-  if (first == Request::None) {
-    first = kind;
-  } else if (second == Request::None && (first == Request::AddRemove || kind == Request::AddRemove)) {
-    second = kind;
+  if (graphActionQueue1 == Request::None) {
+    graphActionQueue1 = kind;
+  } else if (graphActionQueue2 == Request::None &&
+             (graphActionQueue1 == Request::AddRemove || kind == Request::AddRemove)) {
+    graphActionQueue2 = kind;
   } else {
     Log::Warning("Cannot execute more {}{}", EnumName(kind),
                  kind == Request::Transition || kind == Request::AddRemove ? "" : "Graph");
@@ -152,15 +151,16 @@ bool FsmGraph::Enqueue(Request kind) {
 }
 
 void FsmGraph::Defer(std::function<void()> edit) {
-  const bool batchIsWaiting = std::ranges::count(graphActionQueue, Request::AddRemove) > 0;
+  const bool batchIsWaiting = graphActionQueue1 == Request::AddRemove || graphActionQueue2 == Request::AddRemove;
   if (batchIsWaiting || Enqueue(Request::AddRemove)) addRemoveActionQueue.push_back(std::move(edit));
 }
 
 void FsmGraph::HandleQueue() {
   if (std::exchange(handingQueue, true)) return;
   const ScopeExit done([this] { handingQueue = false; });
-  auto& [first, second] = graphActionQueue;
-  while (first != Request::None) Perform(std::exchange(first, std::exchange(second, Request::None)));
+  while (graphActionQueue1 != Request::None) {
+    Perform(std::exchange(graphActionQueue1, std::exchange(graphActionQueue2, Request::None)));
+  }
 }
 
 void FsmGraph::Perform(Request kind) {

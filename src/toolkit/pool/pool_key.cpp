@@ -21,11 +21,4 @@ size_t PoolKey::Hash() const {
   return 0;
 }
 
-std::string PoolKey::Lowered(std::string name) {
-  for (char& letter : name) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return name;
-}
-
 }  // namespace rq::Norvo::PoolSystem

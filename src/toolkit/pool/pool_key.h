@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "base/enum_names.h"
+#include "base/invariant.h"
 #include "engine/scene/ref.h"
 
 namespace rq::Norvo::PoolSystem {
@@ -25,7 +26,7 @@ class PoolKey {
   PoolKey() = default;
 
   template <std::convertible_to<std::string_view> Chars>
-  PoolKey(const Chars& name) : text(name), value(Lowered(text)) {}
+  PoolKey(const Chars& name) : text(name), value(Invariant::ToLower(text)) {}
 
   template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
@@ -47,8 +48,6 @@ class PoolKey {
 
  private:
   using Number = std::pair<std::type_index, std::int64_t>;
-
-  static std::string Lowered(std::string name);
 
   std::string text;
   std::variant<std::monostate, std::string, Number, Ref<Entity>> value;

@@ -36,8 +36,8 @@ struct DelayedReturns {
 
 struct Registry {
   OrderedMap<PoolKey, std::shared_ptr<PoolCore>> dictPool;
-  DelayedReturns scaled{.unscaled = false};
-  DelayedReturns unscaled{.unscaled = true};
+  DelayedReturns dictActionDelayTimeScale{.unscaled = false};
+  DelayedReturns dictActionDelayRealtime{.unscaled = true};
   Ref<PoolManager> instance;
 };
 
@@ -62,8 +62,8 @@ void PoolManager::AutoInit() {
 void PoolManager::DisposeAllPool() {
   auto& registry = TheRegistry();
   for (const auto& [id, pool] : registry.dictPool) pool->Dispose();
-  registry.scaled.pending.Clear();
-  registry.unscaled.pending.Clear();
+  registry.dictActionDelayTimeScale.pending.Clear();
+  registry.dictActionDelayRealtime.pending.Clear();
   registry.dictPool.Clear();
 }
 
@@ -72,8 +72,8 @@ void PoolManager::Awake() {
 }
 
 void PoolManager::Update() {
-  TheRegistry().scaled.RunDue();
-  TheRegistry().unscaled.RunDue();
+  TheRegistry().dictActionDelayTimeScale.RunDue();
+  TheRegistry().dictActionDelayRealtime.RunDue();
 }
 
 std::shared_ptr<PoolCore> PoolManager::Find(const PoolKey& id) {
@@ -90,12 +90,13 @@ void PoolManager::Register(const std::shared_ptr<PoolCore>& pool) {
 }
 
 void PoolManager::AddActionDelay(Ref<Entity> key, ActionDelayData actionDelayData, bool ignoreTimeScale) {
-  (ignoreTimeScale ? TheRegistry().unscaled : TheRegistry().scaled).pending.Add(key, std::move(actionDelayData));
+  auto& returns = ignoreTimeScale ? TheRegistry().dictActionDelayRealtime : TheRegistry().dictActionDelayTimeScale;
+  returns.pending.Add(key, std::move(actionDelayData));
 }
 
 void PoolManager::RemoveActionDelay(Ref<Entity> key) {
-  TheRegistry().scaled.pending.Remove(key);
-  TheRegistry().unscaled.pending.Remove(key);
+  TheRegistry().dictActionDelayTimeScale.pending.Remove(key);
+  TheRegistry().dictActionDelayRealtime.pending.Remove(key);
 }
 
 }  // namespace rq::Norvo::PoolSystem
