@@ -6,16 +6,18 @@
 #include "games/quendle/trap/install.h"
 #include "games/rovat/common/install.h"
 #include "games/rovat/crazy/install.h"
+#include "games/rovat/jigsaw/install.h"
 
 namespace rq {
 
 void InstallGames() {
   // Each character's shared pieces, then its games.
   InstallRovatCommon();
+  InstallRovatCrazy();
+  InstallRovatJigsaw();
   InstallQuendleCommon();
   InstallQuendleInvaders();
   InstallQuendleIq();
-  InstallRovatCrazy();
   InstallQuendleTrap();
 }
 
