@@ -7,6 +7,7 @@
 #include "games/rovat/common/install.h"
 #include "games/rovat/crazy/install.h"
 #include "games/rovat/jigsaw/install.h"
+#include "games/rovat/feeding/install.h"
 
 namespace rq {
 
@@ -19,6 +20,7 @@ void InstallGames() {
   InstallQuendleInvaders();
   InstallQuendleIq();
   InstallQuendleTrap();
+  InstallRovatFeeding();
 }
 
 }  // namespace rq

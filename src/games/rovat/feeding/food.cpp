@@ -1,0 +1,54 @@
+#include "games/rovat/feeding/food.h"
+
+#include "engine/animation/tween_animation.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/instantiate.h"
+#include "games/rovat/feeding/dish.h"
+#include "games/rovat/feeding/food_table.h"
+
+namespace rq::RovatFeeding {
+
+void Food::Describe(Fields& fields) {
+  fields("foodId", foodId);
+  fields("srIcon", srIcon);
+  fields("textFoodName", textFoodName);
+  fields("normalVisual", normalVisual);
+  fields("packagedVisual", packagedVisual);
+  fields("popAnim", popAnim);
+}
+
+void Food::SetFoodId(const std::string& id) {
+  foodId = id;
+  const RovatFoodRow& row = RovatFoodTable::RequireRow(id);
+  srIcon->sprite = row.Icon();
+  textFoodName->Object().SetActive(!srIcon->sprite);
+  textFoodName->SetText(row.foodName);
+  popAnim->Restart();
+}
+
+void Food::SetPackagedValue(bool packaged) {
+  isPackaged = packaged;
+  normalVisual->SetActive(!packaged);
+  packagedVisual->SetActive(packaged);
+  popAnim->Restart();
+}
+
+void Food::ReleaseFromDish() {
+  if (const Ref<Dish> dish = Object().GetComponentInParent<Dish>()) dish->ReleaseFood();
+}
+
+void FoodFactory::Awake() {
+  if (!instance) instance = this;
+}
+
+Ref<Food> FoodFactory::SpawnFood() const { return Instantiate(foodTemplate); }
+
+Ref<Food> FoodFactory::SpawnFood(const std::string& foodId, Vec3 position) const {
+  const Ref<Food> food = SpawnFood();
+  food->SetFoodId(foodId);
+  food->GetTransform().SetPosition(position);
+  return food;
+}
+
+}  // namespace rq::RovatFeeding
