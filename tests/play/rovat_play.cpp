@@ -50,7 +50,7 @@ void RovatPlay::TapHome() {
 }
 
 void RovatPlay::TapBack() {
-  player->Tap("Always UI/Button Back");
+  player->Tap("Button Back");
   player->Until("the character choice", [] { return PlayDriver::CanTap(kRovatButton); }, 30);
 }
 

@@ -70,7 +70,8 @@ Ref<Dish> DishManager::FirstDishWith(const std::function<bool(const Food&)>& tes
 
 void DishManager::PackageRandomFood(const std::string& foodIdRequired) {
   const auto bagFirst = [&](bool required) {
-    const Ref<Dish> dish = FirstDishWith([&](const Food& food) { return (food.FoodId() == foodIdRequired) == required; });
+    const Ref<Dish> dish =
+        FirstDishWith([&](const Food& food) { return (food.FoodId() == foodIdRequired) == required; });
     if (dish) dish->CurrentFood()->SetPackagedValue(true);
   };
   bagFirst(true);

@@ -43,7 +43,8 @@ const std::string& RovatFeedingCharacter::ChangeRequestToSpecialFood() {
 }
 
 TimelineHandle RovatFeedingCharacter::Speak(std::string content, float duration, bool isAngry) {
-  return StartSpeech(Say(std::move(content), duration, isAngry ? ANIM_NAME_angry_talk : ANIM_NAME_talk, ANIM_NAME_idle));
+  return StartSpeech(
+      Say(std::move(content), duration, isAngry ? ANIM_NAME_angry_talk : ANIM_NAME_talk, ANIM_NAME_idle));
 }
 
 TimelineHandle RovatFeedingCharacter::SpeakRequest() {

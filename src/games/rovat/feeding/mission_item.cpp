@@ -25,7 +25,8 @@ void MissionItem::Describe(Fields& fields) {
 }
 
 void MissionItem::Awake() {
-  InventoryDI::OnGameItemChanged().SubscribeUntilDestroy([this](const std::string& id) { OnGameItemChanged(id); }, this);
+  InventoryDI::OnGameItemChanged().SubscribeUntilDestroy([this](const std::string& id) { OnGameItemChanged(id); },
+                                                         this);
 }
 
 void MissionItem::Start() {
