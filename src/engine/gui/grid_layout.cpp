@@ -13,15 +13,24 @@ void GridLayout::Describe(Fields& fields) {
 
 void GridLayout::Arrange(Axis axis) const {
   const int perRow = ColumnCount();
+  const int perColumn = (ItemCount() + perRow - 1) / perRow;
   const float total = ItemsSize(axis);
   const float low = AlignedLow(axis, total);
   const Vec2 step = cellSize + spacing;
   int index = 0;
   ForEachItem([&](RectTransform& item) {
-    const auto [row, column] = std::div(index++, perRow);
+    const bool byRows = startAxis == Axis::Horizontal;
+    const auto [line, place] = std::div(index++, byRows ? perRow : perColumn);
+    const int row = byRows ? line : place;
+    const int column = byRows ? place : line;
     const float offset = axis == Axis::Horizontal ? column * step.x : total - cellSize.y - row * step.y;
     Layout::Place(item, axis, low + offset, Along(cellSize, axis));
   });
+}
+
+void GridLayout::SetStartAxis(Axis axis) {
+  startAxis = axis;
+  MarkLayoutDirty();
 }
 
 float GridLayout::ItemsSize(Axis axis) const {

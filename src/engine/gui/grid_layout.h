@@ -12,6 +12,9 @@ class GridLayout final : public LayoutGroup {
   void Describe(Fields& fields) override;
   void Arrange(Axis axis) const override;
 
+  /// With `Vertical`, the same cells are filled column by column.
+  void SetStartAxis(Axis axis);
+
  private:
   float ItemsSize(Axis axis) const override;
   int ItemCount() const;
@@ -20,6 +23,7 @@ class GridLayout final : public LayoutGroup {
   Vec2 cellSize{100};
   Vec2 spacing{0};
   int columns = 0;
+  Axis startAxis = Axis::Horizontal;
 };
 
 }  // namespace rq

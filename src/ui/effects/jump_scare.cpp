@@ -40,6 +40,14 @@ void JumpScare::Start() {
   if (!crPlayJumpScare.IsRunning()) SetupToNormal();
 }
 
+Tween JumpScare::SwellGlitch(Ref<GlitchEffect> glitch, float seconds) {
+  const auto show = [glitch](float share) {
+    glitch->tearingSpeed = Lerp(kCalmTearingSpeed, kWildTearingSpeed, share);
+    glitch->tearingIntensity = Lerp(kCalmTearingIntensity, kWildTearingIntensity, share);
+  };
+  return Tweens::Value(glitch, 0, 1, seconds, show).SetEase(Ease::InSine);
+}
+
 TimelineHandle JumpScare::PlayJumpScare() {
   StopJumpScare();
   return crPlayJumpScare = StartTimeline(ScareTimeline());
@@ -78,11 +86,7 @@ Timeline JumpScare::ScareTimeline() {
 Timeline JumpScare::Charge() {
   const float seconds = PlaySound(jumpScareChargeSfx);
   glitchPP->SetEnabled(true);
-  const Tween rise = Tweens::Value(glitchPP, 0, 1, seconds, [glitch = glitchPP](float share) {
-    glitch->tearingSpeed = Lerp(kCalmTearingSpeed, kWildTearingSpeed, share);
-    glitch->tearingIntensity = Lerp(kCalmTearingIntensity, kWildTearingIntensity, share);
-  });
-  rise.SetEase(Ease::InSine);
+  const Tween rise = SwellGlitch(glitchPP, seconds);
   const ScopeExit stopRise([&] { rise.Kill(); });
   co_await Seconds(seconds);
   glitchPP->SetEnabled(false);

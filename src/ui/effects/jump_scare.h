@@ -12,12 +12,16 @@ class ChromaticAberration;
 class GlitchEffect;
 class Puppet;
 class SpriteRenderer;
+class Tween;
 class Vignette;
 
 /// The scare before every lose window: the screen glitches while a sound builds, goes quiet, and then a character
 /// bursts out screaming until all fades to dark. It runs on scaled time.
 class JumpScare final : public Component {
  public:
+  /// Takes a glitch from calm to wild.
+  static Tween SwellGlitch(Ref<GlitchEffect> glitch, float seconds);
+
   void Describe(Fields& fields) override;
 
   /// Starts the scare over. It lasts the charging sound's length plus 7.5 seconds, and leaves the scene dark.
