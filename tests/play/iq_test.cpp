@@ -1,11 +1,12 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "economy/player/tracking_di.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/image_effects.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/quendle/common/quendle_resource.h"
@@ -43,9 +44,8 @@ class IqPlay : public QuendlePlay {
 
   /// Waits until a question takes answers, and recognises it by what is on the blackboard.
   const QuendleQuestionRow& AwaitQuestion() {
-    player->Until("a question", [] {
-      return AnswersShown() > 0 && QuendleIQTest::UI::QuendleIQManager::instance->IsQuestionOpen();
-    });
+    player->Until("a question",
+                  [] { return AnswersShown() > 0 && QuendleIQTest::UI::QuendleIQManager::instance->IsQuestionOpen(); });
     const auto picture = Find<Image>("Blackboard Text/Picture");
     const std::string text = Find<Text>("Blackboard Text/Question")->GetText();
     const std::string secondLine = Find<Text>("Blackboard Text/Second Line")->GetText();
@@ -254,6 +254,14 @@ TEST_F(IqPlay, AWinEndsTheScareAtOnce) {
   EXPECT_FALSE(PlayDriver::IsVisible("Teacher/Quendle"));
 }
 
+TEST_F(IqPlay, TheBusiestFrameTakesFewDrawCalls) {
+  Enter(kQuiz);
+  Answer(false, 2);
+  AwaitQuestion();
+  Offscreen::Capture();
+  EXPECT_LE(Offscreen::DrawCalls(), 40);
+}
+
 TEST_F(IqPlay, TheBackButtonLeavesTheHubUsable) {
   Enter(kQuiz);
   player->Wait(2.8);  // The introduction blocks input while the curtain is closing.
@@ -275,7 +283,8 @@ TEST_F(IqPlay, AListHasItsShareOfEachDifficultyInTheOrderOfBranches) {
   for (const auto& [count, shares] : {std::pair{14, std::array{7, 4, 3}}, {9, {6, 2, 1}}}) {
     const auto list = QuendleIQResource::Instance()->QuestionRowList(count);
     std::array<int, 3> found{};
-    for (const Question& row : std::set(list.begin(), list.end())) ++found.at(static_cast<int>(row->questionDifficulty));
+    for (const Question& row : std::set(list.begin(), list.end()))
+      ++found.at(static_cast<int>(row->questionDifficulty));
     EXPECT_EQ(found, shares);
     EXPECT_TRUE(std::ranges::is_sorted(
         list, {}, [](const Question& row) { return std::pair(row->questionBranch, row->questionDifficulty); }));

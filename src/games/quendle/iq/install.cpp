@@ -4,8 +4,8 @@
 #include "games/quendle/iq/answer_button.h"
 #include "games/quendle/iq/quendle_iq_manager.h"
 #include "games/quendle/iq/quendle_iq_resource.h"
-#include "games/quendle/iq/question_ui.h"
 #include "games/quendle/iq/quendle_question_table.h"
+#include "games/quendle/iq/question_ui.h"
 
 namespace rq {
 

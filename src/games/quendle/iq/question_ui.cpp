@@ -111,10 +111,17 @@ void QuestionUI::Start() {
 
 void QuestionUI::AnnounceBranch() {
   switch (currentRow->questionBranch) {
-    case QuestionBranch::calculation: PlayIfSet(soundCalcu); break;
-    case QuestionBranch::logic: PlayIfSet(soundLogic); break;
-    case QuestionBranch::geometry: PlayIfSet(soundGeometry); break;
-    case QuestionBranch::none: break;
+    case QuestionBranch::calculation:
+      PlayIfSet(soundCalcu);
+      break;
+    case QuestionBranch::logic:
+      PlayIfSet(soundLogic);
+      break;
+    case QuestionBranch::geometry:
+      PlayIfSet(soundGeometry);
+      break;
+    case QuestionBranch::none:
+      break;
   }
   quendlePuppetAnim->SetAnimQuendle(QuendleAnimation::Talk, false);
   std::string name = EnumName(currentRow->questionBranch);
