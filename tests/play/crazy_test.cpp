@@ -21,17 +21,11 @@ using RovatCrazy::RovatCrazyModeDI;
 
 constexpr const char* kTimeBoost = "Button Add Playing Time By Ads";
 constexpr const char* kBulletBoost = "Button Add Bullet By Ads";
-constexpr const char* kClaim = "Button Multi Reward By Ads";
-constexpr const char* kAdsFail = "sdk: {max: {show: {Rewarded: [DisplayFailed]}}, admob: {show: {Rewarded: [Closed]}}}";
 
 class CrazyPlay : public RovatPlay {
  protected:
   CrazyPlay() : RovatPlay(Rovat::crazyProfile, "buttonRovatCrazy") {}
 
-  void UntilState(std::string_view state) {
-    const auto mode = Scenes::Find<RovatCrazy::RovatCrazyMode>();
-    player->Until(state, [&] { return mode->CurrentStateName() == state; }, 60);
-  }
   static bool IsPlaying() { return Scenes::Find<RovatCrazy::RovatCrazyMode>()->CurrentStateName() == "playing"; }
 
   static Ref<RovatCrazy::RovatCrazyCharacter> Boss() { return Scenes::Find<RovatCrazy::RovatCrazyCharacter>(); }
@@ -39,7 +33,6 @@ class CrazyPlay : public RovatPlay {
   static std::string Timer() { return PlayDriver::TextOf(*Find("Text Timer")); }
   static int SecondsLeft() { return std::stoi(Timer().substr(3)); }
   static int Bullets() { return std::stoi(PlayDriver::TextOf(*Find("Bullets/Label"))); }
-  static std::string Offer() { return PlayDriver::TextOf(*Find("Text Coin Reward")); }
   static bool IsLoaded() { return Find("Bullet Holder")->ChildCount() > 0; }
 
   /// The pixel that lies `offset` world units from the slingshot's rest point.
@@ -69,14 +62,6 @@ class CrazyPlay : public RovatPlay {
     Random::Seed(1);  // Rovat's walk must not hang on what other scenes have drawn.
     while (IsPlaying()) ShootAtRovat();
     return SecondsLeft();
-  }
-
-  /// Taps an advertisement's button and waits until the HUD or the window takes input again.
-  void WatchAd(const char* button, const char* thenPressable) {
-    player->Tap(button);
-    Wait(0.1);
-    player->Until("the advertisement's end", [&] { return PlayDriver::CanTap(thenPressable); }, 20);
-    Wait(0.1);
   }
 
   static int WarningsPlaying() {

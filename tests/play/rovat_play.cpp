@@ -32,6 +32,18 @@ void RovatPlay::LaunchToLevel(int level) {
   EnterLevel(level);
 }
 
+void RovatPlay::UntilState(std::string_view state) {
+  const auto mode = Scenes::Find<Rovat::ModeBase>();
+  player->Until(state, [&] { return mode->CurrentStateName() == state; }, 60);
+}
+
+void RovatPlay::WatchAd(const char* button, const char* thenPressable) {
+  player->Tap(button);
+  Wait(0.1);
+  player->Until("the advertisement's end", [&] { return PlayDriver::CanTap(thenPressable); }, 20);
+  Wait(0.1);
+}
+
 void RovatPlay::ExpectWin(int level) {
   player->Until("the win window", [] { return PlayDriver::CanTap("Popup Win/Content/Button Next"); }, 30);
   player->Wait(0.5);

@@ -1,0 +1,194 @@
+#include "economy/player/tracking_di.h"
+#include "engine/host/screen.h"
+#include "engine/render/offscreen.h"
+#include "games/rovat/common/mode_di.h"
+#include "games/rovat/jigsaw/rovat_jigsaw_level_table.h"
+#include "play/jigsaw_play.h"
+
+namespace rq {
+namespace {
+
+using RovatJigsaw::RovatJigsawModeDI;
+
+TEST_F(JigsawPlay, EveryLevelIsSolvedAndKeptAfterARestart) {
+  EarlierRun([&] {
+    LaunchToHub();
+    const int coins = Coins();
+    OpenLevelChoice();
+    player->Tap("Panel/Level 2");
+    Wait(1);
+    EXPECT_TRUE(PlayDriver::Shows("You need to complete the previous level to unlock this level"));
+    player->Tap("Panel/Level 1");
+    player->UntilScene(profile.sceneName);
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(level);
+      UntilDealt();
+      EXPECT_EQ(Tray().size(), (level + 2) * (level + 2));
+      EXPECT_NE(Tray(), Board().GetAllPiece());
+      Solve();
+      EXPECT_EQ(std::stoi(Moves()), 5) << "the moves to spare";
+      ExpectWin(level);
+      EXPECT_FALSE(PlayDriver::IsVisible("JigsawPiece"));
+      EXPECT_TRUE(PlayDriver::IsVisible("Answer Image"));
+      EXPECT_EQ(Reports("start", level), 1);
+      EXPECT_EQ(Coins(), coins + 10 * level);
+      TapNext();
+    }
+    Remember("coins", std::to_string(Coins()));
+  });
+
+  LaunchToHub();
+  EXPECT_EQ(std::to_string(Coins()), Recall("coins"));
+  EXPECT_EQ(DataSystem::TrackingDI::GetMiniGameNumberWin(MiniGameId::rovat_jigsaw), 3);
+  EXPECT_EQ(RovatJigsawModeDI::MaxLevelCanPlay(), 4);
+  EnterLevel(3);
+}
+
+TEST_F(JigsawPlay, MovesRunOutThroughTheScareToReplayAndToHome) {
+  LaunchToLevel(1);
+  const int coins = Coins();
+  UntilDealt();
+  WasteMovesDownTo(0);
+  EXPECT_EQ(Moves(), "0/14");
+  EXPECT_TRUE(PlayDriver::Shows("Out of moves!"));
+  Place(Tray().front());
+  EXPECT_EQ(Tray().size(), 8) << "nothing can be moved any more";
+  player->UntilVisible("Jump Scare/Character");
+  ExpectLoss(1);
+  TapReplay();
+
+  UntilDealt();
+  EXPECT_EQ(Moves(), "14/14");
+  WasteMovesDownTo(0);
+  ExpectLoss(1);
+  TapHome();
+  EXPECT_EQ(DataSystem::TrackingDI::GetMiniGameNumberLose(MiniGameId::rovat_jigsaw), 2);
+  EXPECT_FALSE(RovatJigsawModeDI::IsLevelCompleted(1));
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(JigsawPlay, TheLastMoveCanWinAndAWatchedAdvertisementMultipliesTheCoins) {
+  LaunchToLevel(1);
+  UntilDealt();
+  player->Tap("Button Add Move");
+  EXPECT_EQ(Moves(), "19/19");
+  const Piece stray = Board().GridPiece()[2][2];
+  for (int move = 0; move < 10; ++move) Drop(stray, PixelOf({move % 2, 0}));
+  Place(stray);
+  Solve();
+  EXPECT_EQ(Moves(), "0/19");
+  ExpectWin(1);
+
+  const int coins = Coins();
+  player->Until("the meter at x2", [] { return Offer() == "20"; });
+  player->Until("the meter at x3", [] { return Offer() == "30"; });
+  WatchAd(kClaim, "Content/Button Home");
+  EXPECT_EQ(Coins(), coins + 30);
+  EXPECT_GE(log.Count("rovat_jigsaw_mode_multi_coin"), 1);
+  TapHome();
+}
+
+TEST_F(JigsawPlay, AFailedAdvertisementPaysNothingAndLeavesTheOffer) {
+  Configure(kAdsFail);
+  AllowError("rewarded ads show failed");
+  LaunchToLevel(1);
+  UntilDealt();
+  Solve();
+  ExpectWin(1);
+  const int coins = Coins();
+  WatchAd(kClaim, kClaim);
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(JigsawPlay, BackLeavesEveryPhaseWithTheHubTakingInput) {
+  LaunchToLevel(1);
+  TapBack();  // During the first look.
+
+  EnterLevel(1);
+  UntilState("playing");
+  TapBack();  // While the pieces fly to the tray.
+
+  EnterLevel(1);
+  UntilDealt();
+  Solve();
+  UntilState("pre_win");
+  TapBack();  // While they pop.
+
+  // The win's input block begins behind the closing curtain, and ends with the scene.
+  EnterLevel(1);
+  UntilDealt();
+  Solve();
+  Wait(1);
+  TapBack();
+  OpenLevelChoice();
+}
+
+TEST_F(JigsawPlay, ALevelWithoutARowCanStillBeLeft) {
+  AllowError("Cannot find row with id: 1");
+  LaunchToHub();
+  RovatJigsaw::RovatJigsawLevelTable::SetListRow({});
+  EnterLevel(1);
+  Wait(5);
+  Look("no_row");
+  EXPECT_EQ(log.Count("Cannot find row with id: 1"), 1);
+  EXPECT_FALSE(PlayDriver::IsVisible("Playing UI"));
+  TapBack();
+}
+
+TEST_F(JigsawPlay, PlayGoesOnAfterAPauseInMidDragAndAChangeOfTheWindowsShape) {
+  LaunchToLevel(1);
+  UntilDealt();
+  EXPECT_FLOAT_EQ(Find("Tray")->transform.LocalScale().x, 0.75F);
+  const Piece piece = Tray().front();
+  Lift(piece);
+  player->Move(PixelOf(piece->correctPosInGrid));
+  player->SetPaused(true);
+  player->Release();
+  player->SetPaused(false);
+
+  Screen::SetSize(540, 1260);
+  Wait(0.1);
+  EXPECT_GT(PixelOf({0, 0}, {-0.75F, 0}).x, 0) << "the frame is in view";
+  EXPECT_LT(glm::distance(PlayDriver::PointOf("Tray"), PlayDriver::PointOf("Tray Point")), 1);
+  Solve();
+  ExpectWin(1);
+}
+
+class JigsawShapes : public JigsawPlay, public testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(JigsawShapes, EveryPhaseFitsTheScreen) {
+  int level = 0;
+  std::tie(options.width, options.height, level) = GetParam();
+  LaunchToLevel(level);
+  Wait(1.7);
+  Look("1_first_look");
+  UntilDealt();
+  Look("2_hint");
+  while (Tray().size() > Board().GetAllPiece().size() / 2) {
+    Place(Tray().front());
+    Wait(0.15);
+  }
+  Look("3_half");
+  Offscreen::Capture();
+  EXPECT_LE(Offscreen::DrawCalls(), 40);
+  Solve();
+  Wait(0.6);
+  Look("4_solved");
+  ExpectWin(level);
+  Look("5_win");
+  TapNext();
+  UntilDealt();
+  WasteMovesDownTo(0);
+  Wait(0.5);
+  Look("6_out_of_moves");
+  Wait(4);
+  Look("7_scare");
+  ExpectLoss(RovatJigsawModeDI::levelSelected);
+  Look("8_lose");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JigsawShapes,
+                         testing::Values(std::tuple(720, 960, 1), std::tuple(540, 1260, 2), std::tuple(540, 960, 3)));
+
+}  // namespace
+}  // namespace rq
