@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/player/tracking_di.h"
+#include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/image_effects.h"
@@ -129,9 +130,9 @@ TEST_F(IqPlay, ButtonsPressedDuringAPendingAdPayNothingMore) {
   SetRewardedAd("[2, Displayed, Card, Reward, Closed]");
   player->Tap(kMultiply);
   const std::string offer = Read(kReward);
+  // Past the overlay of the advertisements, which would stop the pointer.
   for (const char* button : {kNoThanks, kMultiply, kNoThanks}) {
-    player->Press(button);
-    player->Release();
+    Target(button).ActiveObjects().at(0)->GetComponent<Button>()->onClick.Invoke();
   }
   player->Wait(10);
   EXPECT_EQ(std::to_string(Coins() - before), offer);
@@ -181,14 +182,17 @@ TEST_F(IqPlay, FiveTimeOutsLose) {
 
 TEST_F(IqPlay, ACountdownEndsWithItsQuestion) {
   Enter(kQuiz);
-  // An answer in the very frame of a tick leaves the old countdown's wait to end with the next question's start.
-  for (int frames = 55; frames <= 61; ++frames) {
+  for (const bool paused : {false, true, false}) {
     const QuendleQuestionRow& row = AwaitQuestion();
     EXPECT_EQ(SecondsLeft(), row.questionTime);
     player->Wait(2.5);
-    EXPECT_EQ(SecondsLeft(), row.questionTime - 2);
-    Step(frames - 30);
     player->Tap(AnswerButton(row.answerCorrect));
+    // After a pause, the next tick and the next question fall due in the same frame.
+    player->SetPaused(paused);
+    player->Wait(0.8);
+    EXPECT_EQ(SecondsLeft(), row.questionTime - 2);
+    player->Wait(1);
+    player->SetPaused(false);
   }
 }
 
