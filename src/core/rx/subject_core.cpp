@@ -8,6 +8,15 @@
 namespace rq::Norvo::RxSystem {
 namespace {
 
+std::atomic<size_t> subscriptions = 0;
+
+}  // namespace
+
+SubjectCore::~SubjectCore() { subscriptions -= listObserver.size(); }
+
+int SubjectCore::SubscriptionCount() { return static_cast<int>(subscriptions); }
+namespace {
+
 constexpr std::string_view kDisposedErrorMessage = "Cannot Emit because disposed";
 
 }  // namespace
@@ -44,6 +53,7 @@ bool SubjectCore::Add(const SharedReceiver& receiver) {
     return false;
   }
   listObserver.push_back(receiver);
+  ++subscriptions;
   return true;
 }
 
@@ -52,7 +62,7 @@ void SubjectCore::Remove(const SharedReceiver& receiver) {
   if (isEmitting) {
     actionWhileEmittingQueue.emplace_back([this, receiver] { Remove(receiver); });
   } else {
-    std::erase(listObserver, receiver);
+    subscriptions -= std::erase(listObserver, receiver);
   }
 }
 
@@ -63,6 +73,7 @@ void SubjectCore::Dispose() {
     actionWhileEmittingQueue.emplace_back([this] { Dispose(); });
   } else {
     dropped.swap(listObserver);
+    subscriptions -= dropped.size();
     isDisposed = true;
   }
 }

@@ -20,6 +20,10 @@ class SubjectCore final : public Disposable::Target, public std::enable_shared_f
   using Copier = std::shared_ptr<const void> (*)(const void* value);
 
   explicit SubjectCore(bool onlyEmitOnMainThread) : onlyEmitOnMainThread(onlyEmitOnMainThread) {}
+  ~SubjectCore() override;
+
+  /// How many observers all subjects have together.
+  static int SubscriptionCount();
 
   void Emit(const void* value, Copier copy);
   /// Returns false, after an error line, when the subject is disposed or has the receiver already.

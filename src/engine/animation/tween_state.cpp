@@ -21,6 +21,8 @@ auto& RunningTweens() { return Immortal<Running>().tweens; }
 
 }  // namespace
 
+int TweenState::Count() { return static_cast<int>(RunningTweens().size()); }
+
 std::shared_ptr<TweenState> TweenState::Start(Ref<Entity> target, float seconds, Tween::Begin begin) {
   auto state = std::make_shared<TweenState>();
   state->target = target;

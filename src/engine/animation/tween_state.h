@@ -15,6 +15,8 @@ class TweenState {
   static void AdvanceAll();
   /// Ends those that play by themselves and have that target.
   static void KillAll(Ref<Entity> target);
+  /// How many play by themselves.
+  static int Count();
   static std::shared_ptr<TweenState> Start(Ref<Entity> target, float seconds, Tween::Begin begin);
 
   bool IsActive() const { return !ended && target; }
