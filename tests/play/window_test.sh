@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Opens the real window on a virtual display, clicks in it, and checks how the program refuses to start and how it ends.
+# Then plays the shipped game from its first launch into a mini-game.
 set -euo pipefail
 game=$(realpath "$1")
 assets=$(cd "$(dirname "$0")/../assets" && pwd)
@@ -67,3 +68,25 @@ kill -TERM $running
 wait $running || fail "SIGTERM did not end the game properly"
 [[ -f data/rovat-quendle/game.log ]] || fail "there is no log"
 [[ ! -s terminal ]] || fail "the terminal was not quiet: $(<terminal)"
+
+# click_on X Y RRGGBB: clicks there once that colour shows and has come to rest.
+click_on() {
+  eventually shows "$@"
+  sleep 1
+  xdotool mousemove "$1" "$2" click 1
+}
+
+"$game" --data-dir player &
+running=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Rovat & Quendle")
+xdotool windowmove "$window" 0 0 windowsize "$window" 720 960
+click_on 200 780 52c79a # Accept.
+eventually grep -q open_app player/game.log
+click_on 262 825 52c79a # Play.
+click_on 580 690 fff3dc # Quendle.
+click_on 150 440 b8365f # His trap cellar.
+eventually grep -q start_quendle_trap player/game.log
+kill -INT $running
+wait $running || fail "SIGINT did not end the game properly"
+[[ -s player/SaveGame/FileSplit/db.0/db.dat ]] || fail "no save was written"
+! grep " exception: " player/game.log || fail "the log has exceptions"
