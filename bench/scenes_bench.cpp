@@ -1,0 +1,70 @@
+// Five seconds of steady play in each of the seven scenes, at 540 x 960. Goals: 0.5 ms of logic, and a whole frame in
+// 16.6 ms on the software renderer.
+
+#include <chrono>
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "bench/allocation_counter.h"
+#include "bench/bench_host.h"
+#include "bench/bench_scene.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/renderer.h"
+#include "games/scene_define.h"
+
+namespace rq {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Scene(benchmark::State& state, const char* name, double introductionSeconds) {
+  HeadlessHost& host = BenchHost();
+  const BenchScene scene(name);
+  Renderer& renderer = Offscreen::Bind();
+  const auto draw = [&] {
+    renderer.DrawFrame({0, 0}, {Screen::Width(), Screen::Height()});
+    glFinish();
+  };
+
+  // Some games begin with the first touch.
+  host.Run(introductionSeconds);
+  Input::QueuePress(Screen::Size() / 2.0F);
+  Input::QueueRelease(Screen::Size() / 2.0F);
+  host.Run(4);
+  draw();
+
+  std::chrono::duration<double, std::micro> logic{};
+  {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      host.Step();
+      logic += Clock::now() - start;
+      draw();
+    }
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["logic_us"] = benchmark::Counter(logic.count(), benchmark::Counter::kAvgIterations);
+  state.counters["draw_calls"] = renderer.DrawCalls();
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void FiveSeconds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(5 * HeadlessHost::kFramesPerSecond)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Scene, Hub, SceneDefine::MAIN_MENU, 0)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, Feeding, SceneDefine::ROVAT_FEEDING, 5)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, Crazy, SceneDefine::ROVAT_CRAZY, 10)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, Jigsaw, SceneDefine::ROVAT_JIGSAW, 8)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, IQ, SceneDefine::QUENDLE_IQ_TEST, 6)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, Trap, SceneDefine::QUENDLE_TRAP, 10)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(Scene, Invaders, SceneDefine::QUENDLE_INVADERS, 10)->Apply(FiveSeconds);
+
+}  // namespace
+}  // namespace rq
