@@ -32,8 +32,8 @@ constexpr Route kRoutes[] = {
 };
 
 constexpr std::array kLoads{"[Loaded]", "[Loaded]", "[NoFill]", "[12, Loaded]"};
-constexpr std::array kShows{"[Displayed, Card, Reward, Paid, Closed]", "[Displayed, Reward, Closed]",
-                            "[DisplayFailed]", "[Displayed, Closed]", "[4, Displayed, 9, Reward, Closed]"};
+constexpr std::array kShows{"[Displayed, Card, Reward, Paid, Closed]", "[Displayed, Reward, Closed]", "[DisplayFailed]",
+                            "[Displayed, Closed]", "[4, Displayed, 9, Reward, Closed]"};
 
 int FromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
