@@ -63,12 +63,12 @@ void ScrollStep(benchmark::State& state) {
   const auto content = GameObject::Create("Content", list)->AddComponent<RectTransform>();
 
   Data fields = Data::Map();
-  fields.Set("scrollRect", Codec<Ref<ScrollView>>::Write(list->AddComponent<ScrollView>()));
+  fields.Set("m_scrollRect", Codec<Ref<ScrollView>>::Write(list->AddComponent<ScrollView>()));
   fields.Set("cellTemplate", Codec<Ref<GameObject>>::Write(cell));
   const auto adapter = list->AddComponent<Norvo::UI::ScrollViewAdapter>();
   Fields::Read(fields, *adapter, Linker());
   int fills = 0;
-  adapter->setCellValue.Add([&] { ++fills; });
+  adapter->m_SetCellValue.Add([&] { ++fills; });
   adapter->SetTotalCell(static_cast<int>(state.range()));
   adapter->SetVerticalNormalizedPosition(0);
 

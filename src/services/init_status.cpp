@@ -19,7 +19,7 @@ bool InitProgress::Begin() {
 
 void InitProgress::Finish(bool succeeded) {
   status = succeeded ? InitSuccess : InitFailed;
-  token.SetResult(status);
+  wtInit.SetResult(status);
 }
 
 }  // namespace rq::Norvo

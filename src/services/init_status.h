@@ -16,7 +16,7 @@ class InitProgress {
 
   InitStatus Status() const { return status; }
   /// Finishes once, with `InitSuccess` or `InitFailed`.
-  const WaitToken<InitStatus>& Token() const { return token; }
+  const WaitToken<InitStatus>& Token() const { return wtInit; }
 
   /// Answers true the first time, when the caller is to start up; afterwards it only logs how that went.
   bool Begin();
@@ -25,7 +25,7 @@ class InitProgress {
  private:
   std::string_view managerName;
   InitStatus status = InitStatus::NotInit;
-  WaitToken<InitStatus> token;
+  WaitToken<InitStatus> wtInit;
 };
 
 }  // namespace rq::Norvo

@@ -1,6 +1,7 @@
 #include "services/service_waits.h"
 
 #include "core/norvo_rx.h"
+#include "core/waits/frame_waits.h"
 
 namespace rq::Norvo {
 namespace {
@@ -13,14 +14,6 @@ Timeline Watch(WaitTokenBase token, float seconds, Action then) {
 }
 
 }  // namespace
-
-Timeline Frames(int count) {
-  for (int i = 0; i < count; ++i) co_await NextFrame();
-}
-
-Timeline EndsOfFrame(int count) {
-  for (int i = 0; i < count; ++i) co_await EndOfFrame();
-}
 
 void AfterFinishOrTimeOut(const WaitTokenBase& token, float seconds, Action then) {
   NorvoRx::RunCoroutine(Watch(token, seconds, std::move(then)));

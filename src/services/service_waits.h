@@ -1,15 +1,8 @@
 #pragma once
 
 #include "core/tokens/wait_token.h"
-#include "engine/scene/timeline.h"
 
 namespace rq::Norvo {
-
-/// Lets `count` frames pass.
-Timeline Frames(int count);
-
-/// Waits for the end of the frame `count` times.
-Timeline EndsOfFrame(int count);
 
 /// Whether the token has ended with true; a cancel or a fault counts as false.
 inline bool Succeeded(const WaitToken<bool>& token) { return token.HasResulted() && token.Result(); }

@@ -203,8 +203,8 @@ TEST_F(PlayerData, OnlyMoneyThatMovesIsRecordedAndAnnounced) {
   EXPECT_EQ(MoneyDI::PlusMoney("gem", 5, "shop", "gift").Reason(), "gift");
 
   EXPECT_THAT(heard, ElementsAre("Coin Increase 2.5 - -> 12", "Coin Decrease 12 - -> 0", "Gem Increase 5 shop -> 5"));
-  EXPECT_EQ(UEHistory::GetTotalAmount(UEHLibrary::kPlusCoin), 2.5F);
-  EXPECT_EQ(UEHistory::GetTotalAmount(UEHLibrary::kPlusGem), 5);
+  EXPECT_EQ(UEHistory::GetTotalAmount(UEHLibrary::plus_coin), 2.5F);
+  EXPECT_EQ(UEHistory::GetTotalAmount(UEHLibrary::plus_gem), 5);
 }
 
 TEST_F(PlayerData, TheShippedItemsHaveIconsAndCanBeOwned) {

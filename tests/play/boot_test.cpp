@@ -34,7 +34,7 @@ TEST_F(Boot, ASecondLaunchAsksNothingAndKeepsTheSettings) {
   EXPECT_NEAR(AudioManager::GetVolume(VolumeType::Music), 0.5, 0.02);
   EXPECT_EQ(AudioManager::GetVolume(VolumeType::SFX), 1);
   EXPECT_FALSE(DataSystem::Setting::SettingDI::Haptic());
-  EXPECT_EQ(log.Count("SetHost"), 0);
+  EXPECT_EQ(log.Count("[AppsFlyer] host"), 0);
 
   // The waits add up to 5 frames, 0.2 s for the SDK, 1 s after consent and the curtain's 1 s.
   player->UntilGone("Loading Window");

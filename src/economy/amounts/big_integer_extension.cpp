@@ -12,7 +12,7 @@ struct AbbreviatedData {
   std::string_view symbol;
 };
 
-constexpr std::array<AbbreviatedData, 4> kAbbreviations{{
+constexpr std::array<AbbreviatedData, 4> listAbbreviated{{
     {1'000, "K"},
     {1'000'000, "M"},
     {1'000'000'000, "B"},
@@ -86,7 +86,7 @@ BigInt DivideFloor(const BigInt& number, const BigInt& divisor) { return Rounded
 BigInt DivideCeil(const BigInt& number, const BigInt& divisor) { return Rounded(number, {1, divisor}, kCeilFrom); }
 
 Abbreviation AbbreviatedAnalytics(const BigInt& number) {
-  for (auto entry = kAbbreviations.rbegin(); entry != kAbbreviations.rend(); ++entry) {
+  for (auto entry = listAbbreviated.rbegin(); entry != listAbbreviated.rend(); ++entry) {
     if (number >= entry->number) return {Divide(number, BigInt(entry->number), 1), std::string(entry->symbol)};
   }
   return {{number.ToString(), ""}, ""};
@@ -94,7 +94,7 @@ Abbreviation AbbreviatedAnalytics(const BigInt& number) {
 
 std::string Abbreviated(const BigInt& number) {
   const Abbreviation parts = AbbreviatedAnalytics(number);
-  if (const BigInt whole = BigInt::Parse(parts.integerPart); whole >= kAbbreviations.front().number) {
+  if (const BigInt whole = BigInt::Parse(parts.integerPart); whole >= listAbbreviated.front().number) {
     return Abbreviated(whole) + parts.symbol;
   }
   return parts.integerPart + (parts.decimalPart.empty() ? "" : ".") + parts.decimalPart + parts.symbol;

@@ -14,9 +14,9 @@ namespace rq::GameItemSystem {
 /// The children of an item's save node, and the members of its JSON object.
 namespace GameItemDataField {
 
-inline constexpr std::string_view kId = "id";
-inline constexpr std::string_view kAmount = "amount";
-inline constexpr std::string_view kNftId = "nftId";
+inline constexpr std::string_view id = "id";
+inline constexpr std::string_view amount = "amount";
+inline constexpr std::string_view nftId = "nftId";
 
 }  // namespace GameItemDataField
 

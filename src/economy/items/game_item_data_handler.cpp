@@ -12,7 +12,7 @@
 namespace rq::GameItemSystem {
 namespace {
 
-using namespace GameItemDataField;
+namespace Field = GameItemDataField;
 using namespace Norvo::SaveGameSystem;
 
 // Far beyond any real bundle, and soon reached by one that holds itself.
@@ -42,9 +42,9 @@ void GameItemDataHandler::ExportDataToNode(const GameItemData& data, SGNode& ite
   {
     allowCallOnItemNodeChanged = false;
     const ScopeExit allowAgain([this] { allowCallOnItemNodeChanged = true; });
-    if (!isSingleton) itemNode[kId].SetString(data.id);
-    if (mode == ExportAmountDataToNodeMode::Override) Store(itemNode[kAmount], data.AmountOrZero());
-    if (mode == ExportAmountDataToNodeMode::Plus) PlusAmountNode(itemNode[kAmount], data);
+    if (!isSingleton) itemNode[Field::id].SetString(data.id);
+    if (mode == ExportAmountDataToNodeMode::Override) Store(itemNode[Field::amount], data.AmountOrZero());
+    if (mode == ExportAmountDataToNodeMode::Plus) PlusAmountNode(itemNode[Field::amount], data);
     ExecuteExportDataToNode(data, itemNode);
   }
   OnItemNodeChanged(itemNode);
@@ -55,23 +55,23 @@ void GameItemDataHandler::ExportNodeToData(SGNode& itemNode, GameItemData& data)
     data.id = itemNode.Key();
   } else {
     data.nftId = itemNode.Key();
-    data.id = itemNode[kId].GetString();
+    data.id = itemNode[Field::id].GetString();
   }
-  data.SetAmount(ReadAmount(itemNode[kAmount], data.AmountType()));
+  data.SetAmount(ReadAmount(itemNode[Field::amount], data.AmountType()));
   ExecuteExportNodeToData(itemNode, data);
 }
 
 void GameItemDataHandler::ExportDataToJsonObj(const GameItemData& data, const SGJsonNode& object) {
-  object.Set(kId, data.id);
-  object.Set(kAmount, AmountToJson(data.AmountOrZero()));
-  if (!data.nftId.empty()) object.Set(kNftId, data.nftId);
+  object.Set(Field::id, data.id);
+  object.Set(Field::amount, AmountToJson(data.AmountOrZero()));
+  if (!data.nftId.empty()) object.Set(Field::nftId, data.nftId);
   ExecuteExportDataToJsonObj(data, object);
 }
 
 void GameItemDataHandler::ExportJsonObjToData(const SGJsonNode& object, GameItemData& data) {
-  data.id = object[kId].Value();
-  data.SetAmount(AmountFromJson(object[kAmount], data.AmountType()));
-  if (object.HasKey(kNftId)) data.nftId = object[kNftId].Value();
+  data.id = object[Field::id].Value();
+  data.SetAmount(AmountFromJson(object[Field::amount], data.AmountType()));
+  if (object.HasKey(Field::nftId)) data.nftId = object[Field::nftId].Value();
   ExecuteExportJsonObjToData(object, data);
 }
 

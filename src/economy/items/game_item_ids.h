@@ -2,9 +2,9 @@
 
 namespace rq::GameItemSystem::GameItemIdDefine {
 
-inline constexpr const char* kCoin = "coin";
-inline constexpr const char* kGem = "gem";
-inline constexpr const char* kEnergy = "energy";
-inline constexpr const char* kRemoveAdsForever = "remove_ads_forever";
+inline constexpr const char* coin = "coin";
+inline constexpr const char* gem = "gem";
+inline constexpr const char* energy = "energy";
+inline constexpr const char* remove_ads_forever = "remove_ads_forever";
 
 }  // namespace rq::GameItemSystem::GameItemIdDefine

@@ -9,8 +9,6 @@
 namespace rq::GameItemSystem {
 namespace {
 
-constexpr const char* kDefaultParentLinkIcon = "Database/Game Item/Icon";
-
 const GameItemRow& Require(const GameItemRow* row, const std::string& id) {
   if (!row) throw KeyNotFoundError("Cannot find GameItem row with id: " + id);
   return *row;
@@ -32,16 +30,16 @@ void GameItemRow::Describe(Fields& fields) {
 
 Ref<Sprite> GameItemRow::Icon() const {
   if (!icon)
-    icon = Resources::Load<Sprite>((parentLinkIcon.empty() ? kDefaultParentLinkIcon : parentLinkIcon) + "/" + linkIcon);
+    icon = Resources::Load<Sprite>((parentLinkIcon.empty() ? defaultParentLinkIcon : parentLinkIcon) + "/" + linkIcon);
   return icon;
 }
 
 GameItemDataHandler& GameItemRow::DataHandler() const {
   if (!dataHandler) {
-    dataHandler = dataHandlerClass.empty() ? std::make_unique<GameItemDataHandler>()
-                                           : Types::Create<GameItemDataHandler>(dataHandlerClass);
-    if (!dataHandler)
-      throw KeyNotFoundError("Cannot found GameItemDataHandler class type: GameItemSystem." + dataHandlerClass);
+    const std::string prefix = std::string(defaultNameSpace) + ".";
+    const std::string fullName = dataHandlerClass.empty() ? defaultDataHandlerClassName : prefix + dataHandlerClass;
+    dataHandler = Types::Create<GameItemDataHandler>(fullName.substr(prefix.size()));
+    if (!dataHandler) throw KeyNotFoundError("Cannot found GameItemDataHandler class type: " + fullName);
     dataHandler->idToHandle = id;
     dataHandler->amountTypeToHandle = amountType;
   }
@@ -60,7 +58,7 @@ GameItemPointer GameItemTable::CreateDataInstance(const std::string& id) {
 
 GameItemPointer GameItemTable::CreateDataInstanceFromJson(std::string_view json) {
   const auto object = Norvo::SaveGameSystem::SGJson::Parse(json);
-  return GetDataHandler(object.GetValueOrDefault(GameItemDataField::kId, "").Value()).ExportJsonObjToData(object);
+  return GetDataHandler(object.GetValueOrDefault(GameItemDataField::id, "").Value()).ExportJsonObjToData(object);
 }
 
 Ref<Sprite> GameItemTable::GetIcon(const std::string& id) {

@@ -21,6 +21,10 @@ BOOST_DESCRIBE_ENUM(GameItemType, Null, Normal, Money, Energy)
 /// One kind of item.
 class GameItemRow {
  public:
+  static constexpr const char* defaultNameSpace = "GameItemSystem";
+  static constexpr const char* defaultDataHandlerClassName = "GameItemSystem.GameItemDataHandler";
+  static constexpr const char* defaultParentLinkIcon = "Database/Game Item/Icon";
+
   void Describe(Fields& fields);
 
   /// Loaded on first use; empty while there is no such sprite.
@@ -34,7 +38,7 @@ class GameItemRow {
   bool isSingleton = true;  ///< One amount for the id, rather than one entry for each acquisition.
   bool isNested = false;    ///< A bundle that unpacks into other items.
   std::string keyName;
-  std::string parentLinkIcon;  ///< The icon's resource folder; empty means "Database/Game Item/Icon".
+  std::string parentLinkIcon;  ///< The icon's resource folder; empty means the default.
   std::string linkIcon;
   std::string dataHandlerClass;  ///< Empty means `GameItemDataHandler` itself.
 

@@ -13,16 +13,16 @@
 namespace rq::GameItemSystem::InventoryDI {
 namespace {
 
-using namespace GameItemDataField;
+namespace Field = GameItemDataField;
 
 struct State {
   Norvo::RxSystem::Subject<std::string> onGameItemChanged;
 };
 
-SGNode& Singletons() { return SaveGame::Default()["inventory"]["singleton"]; }
-SGNode& Entries() { return SaveGame::Default()["inventory"]["nonSingleton"]; }
+SGNode& Singletons() { return SaveGame::Default()[inventory_key][singleton_key]; }
+SGNode& Entries() { return SaveGame::Default()[inventory_key][nonSingleton_key]; }
 
-SGNode* FindSingletonAmount(const std::string& id) { return Singletons().TryGetChild({id, kAmount}); }
+SGNode* FindSingletonAmount(const std::string& id) { return Singletons().TryGetChild({id, Field::amount}); }
 
 Amount SingletonAmount(const std::string& id, AmountType type) {
   const SGNode* node = FindSingletonAmount(id);
@@ -32,7 +32,8 @@ Amount SingletonAmount(const std::string& id, AmountType type) {
 std::vector<Amount> EntryAmounts(const std::string& id, AmountType type) {
   std::vector<Amount> amounts;
   for (SGNode& entry : Entries()) {
-    if (entry[kId].GetString() == id && entry.HasChild(kAmount)) amounts.push_back(ReadAmount(entry[kAmount], type));
+    if (entry[Field::id].GetString() == id && entry.HasChild(Field::amount))
+      amounts.push_back(ReadAmount(entry[Field::amount], type));
   }
   return amounts;
 }
@@ -118,7 +119,7 @@ void Singleton::SetAmount(const std::string& id, const Amount& amount) {
   if (amount < 0) return Log::Error("Cannot set amount smaller zero");
   const GameItemRow* row = FindSingletonRow(id, "SetAmount");
   if (!row) return;
-  row->DataHandler().SetAmountNode(Singletons()[id][kAmount], amount);
+  row->DataHandler().SetAmountNode(Singletons()[id][Field::amount], amount);
   OnGameItemChanged().Emit(id);
 }
 

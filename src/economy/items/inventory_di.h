@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/rx/subject.h"
 #include "economy/items/game_item_data.h"
@@ -10,6 +11,11 @@
 /// What the player owns, saved under "inventory". Main thread only. Unless it says otherwise, an operation throws
 /// `KeyNotFoundError` for an id that the catalogue lacks, and `OverflowError` for an amount that does not fit.
 namespace rq::GameItemSystem::InventoryDI {
+
+/// Keys in the save tree.
+inline constexpr std::string_view inventory_key = "inventory";
+inline constexpr std::string_view singleton_key = "singleton";
+inline constexpr std::string_view nonSingleton_key = "nonSingleton";
 
 /// Carries the id of each item whose stored amount has been written.
 const Norvo::RxSystem::Subject<std::string>& OnGameItemChanged();

@@ -13,7 +13,7 @@ using TransactionSubject = Norvo::RxSystem::Subject<MoneyTransactionData>;
 /// A currency. Main thread only.
 class MoneyBase {
  public:
-  explicit MoneyBase(TransactionSubject onTransaction = {}) : onTransaction(std::move(onTransaction)) {}
+  explicit MoneyBase(TransactionSubject onTransaction = {}) : onTransactionInternal(std::move(onTransaction)) {}
   virtual ~MoneyBase() = default;
 
   virtual std::string Id() const = 0;
@@ -35,10 +35,10 @@ class MoneyBase {
   }
 
   /// Carries each transaction that changed something, once the new amount is stored.
-  const TransactionSubject& OnTransaction() const { return onTransaction; }
+  const TransactionSubject& OnTransaction() const { return onTransactionInternal; }
 
  private:
-  TransactionSubject onTransaction;
+  TransactionSubject onTransactionInternal;
 };
 
 }  // namespace rq::DataSystem::Money

@@ -37,10 +37,18 @@ MoneyTransactionData MoneyNormal::Transact(MoneyTransactionType type, const Deci
     transaction.result = MoneyTransactionResult::NotEnough;
   } else {
     SetAmount(increases ? Amount() + amount : Amount() - amount);
-    UEHistory::PlusAmountToday(increases ? names.plusEvent : names.minusEvent, amount);
+    increases ? UEHistory_PlusMoney(amount) : UEHistory_MinusMoney(amount);
     OnTransaction().Emit(transaction);
   }
   return transaction;
+}
+
+void MoneyNormal::UEHistory_PlusMoney(const Decimal& amount) const {
+  UEHistory::PlusAmountToday(names.plusEvent, amount);
+}
+
+void MoneyNormal::UEHistory_MinusMoney(const Decimal& amount) const {
+  UEHistory::PlusAmountToday(names.minusEvent, amount);
 }
 
 void MoneyNormal::NotifyTransactionData(const MoneyTransactionData&, bool) const {
@@ -48,11 +56,11 @@ void MoneyNormal::NotifyTransactionData(const MoneyTransactionData&, bool) const
 }
 
 MoneyCoin::MoneyCoin(TransactionSubject onTransaction)
-    : MoneyNormal({GameItemIdDefine::kCoin, MoneyType::Coin, UEHLibrary::kPlusCoin, UEHLibrary::kMinusCoin},
+    : MoneyNormal({GameItemIdDefine::coin, MoneyType::Coin, UEHLibrary::plus_coin, UEHLibrary::minus_coin},
                   std::move(onTransaction)) {}
 
 MoneyGem::MoneyGem(TransactionSubject onTransaction)
-    : MoneyNormal({GameItemIdDefine::kGem, MoneyType::Gem, UEHLibrary::kPlusGem, UEHLibrary::kMinusGem},
+    : MoneyNormal({GameItemIdDefine::gem, MoneyType::Gem, UEHLibrary::plus_gem, UEHLibrary::minus_gem},
                   std::move(onTransaction)) {}
 
 }  // namespace rq::DataSystem::Money

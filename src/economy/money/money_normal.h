@@ -36,6 +36,8 @@ class MoneyNormal : public MoneyBase {
 
  private:
   MoneyTransactionData Transact(MoneyTransactionType type, const Decimal& amount, MoneyParameters parameters);
+  void UEHistory_PlusMoney(const Decimal& amount) const;
+  void UEHistory_MinusMoney(const Decimal& amount) const;
 
   Names names;
 };

@@ -7,11 +7,11 @@ namespace {
 
 using namespace std::chrono;
 
-SGNode& Root() { return SaveGame::Default()["openGame"]; }
-SGNode& Starts() { return Root()["numberOfTimeOpenGame"]; }
-SGNode& Days() { return Root()["numberOfDayOpenGame"]; }
-SGNode& LastStart() { return Root()["lastTimeOpenGame"]; }
-SGNode& FirstStart() { return Root()["firstTimeOpenGame"]; }
+SGNode& Root() { return SaveGame::Default()[openGame_key]; }
+SGNode& Starts() { return Root()[numberOfTimeOpenGame_key]; }
+SGNode& Days() { return Root()[numberOfDayOpenGame_key]; }
+SGNode& LastStart() { return Root()[lastTimeOpenGame_key]; }
+SGNode& FirstStart() { return Root()[firstTimeOpenGame_key]; }
 
 }  // namespace
 

@@ -13,8 +13,8 @@ struct State {
   Norvo::RxSystem::Subject<bool> onDarkModeChanged;
 };
 
-SGNode& HapticNode() { return SaveGame::Default()["setting"]["haptic"]; }
-SGNode& DarkModeNode() { return SaveGame::Default()["setting"]["darkMode"]; }
+SGNode& HapticNode() { return SaveGame::Default()[setting_key][haptic_key]; }
+SGNode& DarkModeNode() { return SaveGame::Default()[setting_key][darkMode_key]; }
 
 }  // namespace
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/rx/subject.h"
 
 /// The player's settings, saved under "setting". Main thread only.
 namespace rq::DataSystem::Setting::SettingDI {
+
+/// Keys in the save tree.
+inline constexpr std::string_view setting_key = "setting";
+inline constexpr std::string_view haptic_key = "haptic";
+inline constexpr std::string_view darkMode_key = "darkMode";
 
 /// On for a new player. Whoever vibrates asks this first.
 bool Haptic();

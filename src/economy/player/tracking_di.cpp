@@ -5,8 +5,8 @@
 namespace rq::DataSystem::TrackingDI {
 namespace {
 
-SGNode& Wins() { return SaveGame::Default()["tracking"]["mini_game_number_win"]; }
-SGNode& Losses() { return SaveGame::Default()["tracking"]["mini_game_number_lose"]; }
+SGNode& Wins() { return SaveGame::Default()[tracking_key][miniGameNumberWin_key]; }
+SGNode& Losses() { return SaveGame::Default()[tracking_key][miniGameNumberLose_key]; }
 
 void Increase(SGNode& counter) { counter.SetInt(counter.GetInt() + 1); }
 

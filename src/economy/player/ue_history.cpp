@@ -12,8 +12,8 @@ struct State {
   RxSystem::Subject<OnUEHChangedData> onChanged;
 };
 
-SGNode& Days() { return SaveGame::Default()["userEventHistory"]["date"]; }
-SGNode& Totals() { return SaveGame::Default()["userEventHistory"]["total"]; }
+SGNode& Days() { return SaveGame::Default()[userEventHistory_key][date_key]; }
+SGNode& Totals() { return SaveGame::Default()[userEventHistory_key][total_key]; }
 
 Keys Usable(const Keys& keys) {
   Keys usable;

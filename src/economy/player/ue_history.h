@@ -13,15 +13,15 @@ namespace rq::Norvo::UserEventHistorySystem {
 /// The names of the game's events.
 namespace UEHLibrary {
 
-inline constexpr std::string_view kPlusGem = "plus_gem";
-inline constexpr std::string_view kPlusCoin = "plus_coin";
-inline constexpr std::string_view kMinusGem = "minus_gem";
-inline constexpr std::string_view kMinusCoin = "minus_coin";
-inline constexpr std::string_view kOnline = "online";
-inline constexpr std::string_view kWatchRewardedAds = "watch_rewarded_ads";
-inline constexpr std::string_view kWatchInterAds = "watch_inter_ads";
-inline constexpr std::string_view kPurchaseIap = "purchase_iap";
-inline constexpr std::string_view kMinusEnergy = "minus_energy";
+inline constexpr std::string_view plus_gem = "plus_gem";
+inline constexpr std::string_view plus_coin = "plus_coin";
+inline constexpr std::string_view minus_gem = "minus_gem";
+inline constexpr std::string_view minus_coin = "minus_coin";
+inline constexpr std::string_view online = "online";
+inline constexpr std::string_view watch_rewarded_ads = "watch_rewarded_ads";
+inline constexpr std::string_view watch_inter_ads = "watch_inter_ads";
+inline constexpr std::string_view purchase_iap = "purchase_iap";
+inline constexpr std::string_view minus_energy = "minus_energy";
 
 }  // namespace UEHLibrary
 
@@ -44,6 +44,11 @@ struct UEHSearchData {
 /// Names and parameters are trimmed and put in lower case; a blank name is logged, writes nothing and reads 0.
 /// Main thread only.
 namespace UEHistory {
+
+/// Keys in the save tree.
+inline constexpr std::string_view userEventHistory_key = "userEventHistory";
+inline constexpr std::string_view date_key = "date";
+inline constexpr std::string_view total_key = "total";
 
 using Keys = std::vector<UEHSearchData>;
 

@@ -91,7 +91,7 @@ struct BannerFormat {
   using Size = BannerSize;
 
   static constexpr Position kDefaultPosition = BannerPosition::Bottom;
-  static constexpr Size kDefaultSize = BannerSize::kSmartBanner;
+  static constexpr Size kDefaultSize = BannerSize::SmartBanner;
 };
 
 struct MRecFormat {
@@ -103,7 +103,7 @@ struct MRecFormat {
   using Size = MRecSize;
 
   static constexpr Position kDefaultPosition = MRecPosition::CenterLeft;
-  static constexpr Size kDefaultSize = MRecSize::kDefault;
+  static constexpr Size kDefaultSize = MRecSize::Default;
 };
 
 }  // namespace rq::Norvo::AdsSystem

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/immortal.h"
+#include "core/waits/frame_waits.h"
 #include "services/ads/networks/ads_service.h"
 #include "services/service_waits.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/invariant.h"
 #include "core/norvo_rx.h"
+#include "core/waits/frame_waits.h"
 #include "core/waits/wait_for_seconds_unscaled_time.h"
 #include "engine/scene/scenes.h"
-#include "services/service_waits.h"
 
 namespace rq::Norvo::AdsSystem {
 namespace {

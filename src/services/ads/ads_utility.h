@@ -9,8 +9,8 @@ namespace rq::Norvo::AdsSystem {
 
 namespace AdsConst {
 
-inline constexpr float kDelayTimeLoadAfterEndShow = 3;
-inline constexpr float kDelayTimeDestroyAdsCell = 1;
+inline constexpr float delayTimeLoadAfterEndShow = 3;
+inline constexpr float delayTimeDestroyAdsCell = 1;
 
 }  // namespace AdsConst
 

@@ -14,7 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(MRecPosition, TopLeft, TopCenter, TopRight, CenterLeft, 
 
 /// A banner's size in the networks' units. A smart one leaves the size to the network.
 struct BannerSize {
-  static const BannerSize kBanner, kMediumRectangle, kIABBanner, kLeaderboard, kSmartBanner;
+  static const BannerSize Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner;
 
   constexpr BannerSize() = default;
   constexpr BannerSize(int width, int height) : width(width), height(height) {}
@@ -27,15 +27,15 @@ struct BannerSize {
   int height = 0;
 };
 
-inline constexpr BannerSize BannerSize::kBanner{320, 50};
-inline constexpr BannerSize BannerSize::kMediumRectangle{300, 250};
-inline constexpr BannerSize BannerSize::kIABBanner{468, 60};
-inline constexpr BannerSize BannerSize::kLeaderboard{728, 90};
-inline constexpr BannerSize BannerSize::kSmartBanner{true};
+inline constexpr BannerSize BannerSize::Banner{320, 50};
+inline constexpr BannerSize BannerSize::MediumRectangle{300, 250};
+inline constexpr BannerSize BannerSize::IABBanner{468, 60};
+inline constexpr BannerSize BannerSize::Leaderboard{728, 90};
+inline constexpr BannerSize BannerSize::SmartBanner{true};
 
 /// A medium rectangle's size in the networks' units.
 struct MRecSize {
-  static const MRecSize kDefault;
+  static const MRecSize Default;
 
   void Describe(Fields& fields);
 
@@ -43,6 +43,6 @@ struct MRecSize {
   int height = 250;
 };
 
-inline constexpr MRecSize MRecSize::kDefault{};
+inline constexpr MRecSize MRecSize::Default{};
 
 }  // namespace rq::Norvo::AdsSystem

@@ -1,5 +1,6 @@
 #include "services/analytics/ad_trackers.h"
 
+#include "services/ads/ads_format_names.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_log_event_library.h"
 
@@ -32,7 +33,7 @@ void Ovik_Tracking_Firebase::Follow() {
 
   const auto& inter = AdsManager::Interstitial();
   const auto interFailed = [](const AdsCellEventErrorDataBase& data) { Firebase_Ads_Inter_Fail(data.errorMessage); };
-  on(inter.PhaseEvents().onAfterValidate, [](const OnAfterValidateData<InterstitialFormat>& request) {
+  on(inter.PhaseEvents().onAfterValidate, [](const OnAfterValidateInterstitialData& request) {
     if (WasWanted(request)) Firebase_Ads_Inter_Click();
     if (FoundNone(request)) Firebase_Ads_Inter_Fail(kUnavailable);
   });
@@ -45,16 +46,16 @@ void Ovik_Tracking_Firebase::Follow() {
   const auto rewardedFailed = [](const AdsCellEventErrorDataBase& data) {
     Firebase_Ads_Rewarded_Fail(PlacementOf(data), data.errorMessage);
   };
-  on(rewarded.PhaseEvents().onAfterValidate, [](const OnAfterValidateData<RewardedFormat>& request) {
+  on(rewarded.PhaseEvents().onAfterValidate, [](const OnAfterValidateRewardedData& request) {
     if (WasWanted(request)) Firebase_Ads_Rewarded_Click(PlacementOf(request));
     if (FoundNone(request)) Firebase_Ads_Rewarded_Fail(PlacementOf(request), kUnavailable);
   });
   on(rewarded.Events().onLoadFailed, rewardedFailed);
   on(rewarded.Events().onDisplayed,
-     [](const AdsCellEventDataBase& data) { Firebase_Ads_Rewarded_Show(PlacementOf(data)); });
+     [](const OnRewardedDisplayedData& data) { Firebase_Ads_Rewarded_Show(PlacementOf(data)); });
   on(rewarded.Events().onDisplayFailed, rewardedFailed);
   on(rewarded.Events().onEarnedReward,
-     [](const AdsCellEventDataBase& data) { Firebase_Ads_Rewarded_Complete(PlacementOf(data)); });
+     [](const OnEarnedRewardData& data) { Firebase_Ads_Rewarded_Complete(PlacementOf(data)); });
 
   on(AdsManager::Events().onAdsPaid, Firebase_AdImpression);
 }

@@ -16,8 +16,7 @@ bool Check(bool condition, std::string_view problem) {
 }  // namespace
 
 void AnalyticsManager::LogEvent(const std::string& eventName, const ParameterList& listParameter) {
-  if (!CheckReady() || !Check(!eventName.empty(), "AnalyticsManager - Event name cannot empty")) return;
-  if (!std::ranges::all_of(listParameter, AnalyticsUtility::IsValidParameter)) return;
+  if (!CanSend(eventName) || !std::ranges::all_of(listParameter, AnalyticsUtility::IsValidParameter)) return;
   for (const auto service : Instance()->listAnalyticsService) {
     Log::Guard([&] { service->LogEvent(eventName, listParameter); });
   }
@@ -33,9 +32,9 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const std::string&
 }
 
 void AnalyticsManager::LogEvent(const std::string& eventName, const ParameterDictionary& dictParameter) {
-  ParameterList list;
-  for (const auto& [name, value] : dictParameter) list.push_back({name, value});
-  LogEvent(eventName, list);
+  if (!CanSend(eventName)) return;
+  const auto list = AnalyticsUtility::CheckValidAndConvertDictParameterToListParameter(dictParameter);
+  if (list) LogEvent(eventName, *list);
 }
 
 bool AnalyticsManager::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
@@ -62,6 +61,10 @@ void AnalyticsManager::Describe(Fields& fields) { fields("listAnalyticsService",
 bool AnalyticsManager::CheckReady() {
   return Check(Instance() != nullptr, "AnalyticsManager Instance not exist") &&
          Check(Instance()->GetInitStatus() == InitStatus::InitSuccess, "AnalyticsManager not init success");
+}
+
+bool AnalyticsManager::CanSend(const std::string& eventName) {
+  return CheckReady() && Check(!eventName.empty(), "AnalyticsManager - Event name cannot empty");
 }
 
 Timeline AnalyticsManager::StartUp() {

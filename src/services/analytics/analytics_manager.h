@@ -31,6 +31,7 @@ class AnalyticsManager final : public RunLongComponent<AnalyticsManager> {
 
  private:
   static bool CheckReady();
+  static bool CanSend(const std::string& eventName);
 
   void OnInstanceStart() override { Init(); }
   Timeline StartUp();

@@ -68,20 +68,20 @@ void SetSoLanVaSoNgayMoGame() {
 
 void SetCoin() { All().coin.SetIfChanged(MoneyDI::Coin().Amount().ToInt()); }
 
-void SetCoinConsumed() { All().coinConsumed.SetIfChanged(Total(UEHLibrary::kMinusCoin)); }
+void SetCoinConsumed() { All().coinConsumed.SetIfChanged(Total(UEHLibrary::minus_coin)); }
 
-void SetTotalCoin() { All().totalCoin.SetIfChanged(Total(UEHLibrary::kPlusCoin)); }
+void SetTotalCoin() { All().totalCoin.SetIfChanged(Total(UEHLibrary::plus_coin)); }
 
 void SetGem() { All().gem.SetIfChanged(MoneyDI::Gem().Amount().ToInt()); }
 
-void SetGemConsumed() { All().gemConsumed.SetIfChanged(Total(UEHLibrary::kMinusGem)); }
+void SetGemConsumed() { All().gemConsumed.SetIfChanged(Total(UEHLibrary::minus_gem)); }
 
-void SetTotalGem() { All().totalGem.SetIfChanged(Total(UEHLibrary::kPlusGem)); }
+void SetTotalGem() { All().totalGem.SetIfChanged(Total(UEHLibrary::plus_gem)); }
 
-void SetTotalRewardAdsWatched() { All().totalRewardAdsWatched.SetIfChanged(Total(UEHLibrary::kWatchRewardedAds)); }
+void SetTotalRewardAdsWatched() { All().totalRewardAdsWatched.SetIfChanged(Total(UEHLibrary::watch_rewarded_ads)); }
 
 void SetTotalInterstitialAdsWatched() {
-  All().totalInterstitialAdsWatched.SetIfChanged(Total(UEHLibrary::kWatchInterAds));
+  All().totalInterstitialAdsWatched.SetIfChanged(Total(UEHLibrary::watch_inter_ads));
 }
 
 }  // namespace rq::AnalyticsSetUserProperty

@@ -22,4 +22,14 @@ bool IsValidParameter(const ParameterObject& parameter) {
   return true;
 }
 
+std::optional<ParameterList> CheckValidAndConvertDictParameterToListParameter(
+    const ParameterDictionary& dictParameter) {
+  ParameterList list;
+  for (const auto& [name, value] : dictParameter) {
+    list.push_back({name, value});
+    if (!IsValidParameter(list.back())) return std::nullopt;
+  }
+  return list;
+}
+
 }  // namespace rq::Norvo::AnalyticsSystem::AnalyticsUtility

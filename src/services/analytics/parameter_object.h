@@ -24,6 +24,8 @@ namespace AnalyticsUtility {
 bool IsValidParameterName(const std::string& name);
 /// It needs a name and a value, and a text must not be empty.
 bool IsValidParameter(const ParameterObject& parameter);
+/// The entries in their order; nothing unless all are valid.
+std::optional<ParameterList> CheckValidAndConvertDictParameterToListParameter(const ParameterDictionary& dictParameter);
 
 /// The value as an SDK's variant, widened if need be; nothing unless it is a number or a text.
 template <class SdkValue>

@@ -1,16 +1,11 @@
 #include "services/consent/gdpr_di.h"
 
-#include "savegame/save_game.h"
-
 namespace rq::GdprSystem::GdprDI {
-namespace {
 
-SGNode& StatusNode() { return SaveGame::Default()["gdpr"]["gdprStatus"]; }
+SGNode& GdprNode() { return SaveGame::Default()[gdpr_key]; }
 
-}  // namespace
+GdprStatus GetGdprStatus() { return static_cast<GdprStatus>(GdprNode()[gdprStatus_key].GetInt(0)); }
 
-GdprStatus GetGdprStatus() { return static_cast<GdprStatus>(StatusNode().GetInt(0)); }
-
-void SetGdprStatus(GdprStatus status) { StatusNode().SetInt(static_cast<int>(status)); }
+void SetGdprStatus(GdprStatus status) { GdprNode()[gdprStatus_key].SetInt(static_cast<int>(status)); }
 
 }  // namespace rq::GdprSystem::GdprDI

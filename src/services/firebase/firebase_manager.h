@@ -32,10 +32,4 @@ class FirebaseManager final : public RunLongComponent<FirebaseManager> {
   InitProgress init{"FirebaseManager"};
 };
 
-namespace FirebaseExceptionUtility {
-
-/// The first `FirebaseError` among the inner exceptions, at most fifty levels down; null when there is none.
-std::exception_ptr GetFirebaseException(const AggregateError& aggregate, int deQuyCount = 0);
-
-}  // namespace FirebaseExceptionUtility
 }  // namespace rq::Norvo::FirebaseSystem

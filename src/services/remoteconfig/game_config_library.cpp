@@ -1,8 +1,8 @@
 #include "services/remoteconfig/game_config_library.h"
 
 #include "core/norvo_rx.h"
+#include "core/waits/frame_waits.h"
 #include "services/remoteconfig/remote_config_manager.h"
-#include "services/service_waits.h"
 
 namespace rq::GameConfigLibrary {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kAoaInterval = "aoa_interval";
 constexpr const char* kAoaNumberOpenApp = "aoa_condition_number_open_app";
 constexpr const char* kInterNumberFinishMiniGame = "inter_condition_number_finish_mini_game";
 
-constexpr double kWaitStartFetchConfigTimeOut = 60;
+constexpr double waitStartFetchConfigTimeOut = 60;
 constexpr double kWaitFetchConfigTimeOut = 5;
 
 bool StatusIs(FetchConfigStatus status) { return RemoteConfigManager::GetFetchConfigStatus() == status; }
@@ -31,7 +31,7 @@ Timeline WhileStatusIs(FetchConfigStatus status, double atMostSeconds) {
 Timeline WatchFetch() {
   Log::Info("GameConfigManager.Init - Wait RemoteConfigManager start fetch");
   co_await Norvo::Frames(5);
-  co_await WhileStatusIs(NotFetch, kWaitStartFetchConfigTimeOut);
+  co_await WhileStatusIs(NotFetch, waitStartFetchConfigTimeOut);
   if (StatusIs(NotFetch)) {
     Log::Error("GameConfigManager.Init - Wait RemoteConfigManager start fetch -> timeout");
     co_return;
@@ -46,14 +46,11 @@ Timeline WatchFetch() {
 
 void AutoInitGameConfigManager() {
   Log::Info("GameConfigManager.Init - Add default config to remote config");
-  RemoteConfigManager::AddDefaultConfigCollection({
-      {kGameConfigId, "local"},
-      {kInterInterval, 30},
-      {kInterIntervalFromRewarded, 20},
-      {kAoaInterval, 20},
-      {kAoaNumberOpenApp, 2},
-      {kInterNumberFinishMiniGame, 1},
-  });
+  const RemoteConfigManager::Defaults defaultConfigForRemoteConfig{
+      {kGameConfigId, "local"}, {kInterInterval, 30},   {kInterIntervalFromRewarded, 20},
+      {kAoaInterval, 20},       {kAoaNumberOpenApp, 2}, {kInterNumberFinishMiniGame, 1},
+  };
+  RemoteConfigManager::AddDefaultConfigCollection(defaultConfigForRemoteConfig);
   NorvoRx::RunCoroutine(WatchFetch());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/invariant.h"
 #include "base/settings.h"
+#include "core/waits/frame_waits.h"
 #include "economy/player/open_game_di.h"
 #include "games/scene_define.h"
 #include "savegame/save_game.h"
@@ -51,7 +52,7 @@ Timeline BootGame::Timeline() {
 }
 
 Timeline BootGame::Init() {
-  for (int frame = 0; frame < kFramesBeforeRefreshRate; ++frame) co_await NextFrame();
+  co_await Norvo::Frames(kFramesBeforeRefreshRate);
   Norvo::Utilities::FrameRateOptimizer::Optimize();
 }
 

@@ -12,7 +12,7 @@ using namespace Norvo::AdsSystem::AdsServices::Fake;
 constexpr char kNoManager[] = "AdsManager instance not exist";
 
 Ref<FakeAdsService> FakeNetwork() {
-  return AdsManager::Instance() ? AdsManager::GetAdsService<FakeAdsService>(FakeAdsService::kId) : nullptr;
+  return AdsManager::Instance() ? AdsManager::GetAdsService<FakeAdsService>(FakeAdsService::id) : nullptr;
 }
 
 template <class FormatManager>

@@ -4,7 +4,6 @@
 
 #include "base/immortal.h"
 #include "core/rx/subject.h"
-#include "engine/scene/game_object.h"
 
 namespace rq::CheatSystem {
 
@@ -23,14 +22,4 @@ struct CheatDI {
   Norvo::RxSystem::Subject<bool> onCheatStateChanged;
 };
 
-namespace CheatUtility {
-
-/// An empty value counts as false.
-inline bool GetNullableBoolValue(std::optional<bool> value) { return value.value_or(false); }
-inline bool ReverseNullableBoolValue(std::optional<bool> value) { return !GetNullableBoolValue(value); }
-
-/// Sets the alpha of the object's canvas group, which is added if need be.
-void SetFadeUI(GameObject& ui, float fade);
-
-}  // namespace CheatUtility
 }  // namespace rq::CheatSystem

@@ -3,6 +3,7 @@
 #include "engine/gui/button.h"
 #include "engine/scene/scenes.h"
 #include "shell/cheats/cheat_di.h"
+#include "shell/cheats/cheat_utility.h"
 
 namespace rq::CheatSystem {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "games/rovat/common/mode_base.h"
 #include "shell/cheats/cheat_di.h"
+#include "shell/cheats/cheat_utility.h"
 
 namespace rq::CheatSystem {
 

@@ -2,9 +2,11 @@
 
 #include "engine/assets/types.h"
 #include "shell/cheats/ads_cheats.h"
-#include "shell/cheats/cheat_access.h"
+#include "shell/cheats/button_open_enable_cheat.h"
 #include "shell/cheats/cheat_ui_in_game.h"
 #include "shell/cheats/hud_cheats.h"
+#include "shell/cheats/popup_cheat_manager.h"
+#include "shell/cheats/popup_enable_cheat.h"
 #include "shell/cheats/progress_cheats.h"
 
 namespace rq {

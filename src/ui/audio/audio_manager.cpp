@@ -52,8 +52,8 @@ void AudioManager::SetVolume(VolumeType type, float volume) {
   SetVolume(VolumeTypeUtility::ToFloatFieldInAudioMixer(type), volume);
 }
 
-void AudioManager::SetVolume(std::string_view volumeName, float volume) {
-  AudioMixerExtension::SetVolume(*instance->audioMixer, volumeName, Clamp01(volume));
+void AudioManager::SetAudioMixerVolume(std::string_view volumeName, float volumeValue) {
+  AudioMixerExtension::SetVolume(*instance->audioMixer, volumeName, Clamp01(volumeValue));
 }
 
 void AudioManager::SetVolumeAndSave(VolumeType type, float volume) {
@@ -63,7 +63,7 @@ void AudioManager::SetVolumeAndSave(VolumeType type, float volume) {
 
 float AudioManager::GetVolume(VolumeType type) { return GetVolume(VolumeTypeUtility::ToFloatFieldInAudioMixer(type)); }
 
-float AudioManager::GetVolume(std::string_view volumeName) {
+float AudioManager::GetAudioMixerVolume(std::string_view volumeName) {
   if (!instance->audioMixer->GetFloat(volumeName)) {
     Log::Error("Cannot getFloat audio mixer group with name: {}", volumeName);
   }

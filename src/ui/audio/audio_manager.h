@@ -25,11 +25,11 @@ class AudioManager final : public Component {
 
   /// Volumes run from 0, which is silence, over `minDb` just above it, to `maxDb` at 1.
   static void SetVolume(VolumeType type, float volume);
-  static void SetVolume(std::string_view volumeName, float volume);
+  static void SetVolume(std::string_view volumeName, float volume) { SetAudioMixerVolume(volumeName, volume); }
   static void SetVolumeAndSave(VolumeType type, float volume);
   /// A parameter that the mixer lacks logs an error and reads 1.
   static float GetVolume(VolumeType type);
-  static float GetVolume(std::string_view volumeName);
+  static float GetVolume(std::string_view volumeName) { return GetAudioMixerVolume(volumeName); }
 
   static const AudioGroup* GetAudioGroup(std::int64_t id) { return AudioDatabase()->GetAudioGroup(id); }
   static const AudioGroup* GetAudioGroup(const AudioAsset& asset) { return GetAudioGroup(asset.audioGroupId); }
@@ -39,6 +39,9 @@ class AudioManager final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  static void SetAudioMixerVolume(std::string_view volumeName, float volumeValue);
+  static float GetAudioMixerVolume(std::string_view volumeName);
+
   void Awake() override;
   void Update() override;
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "ui/extensions/math_extension.h"
+#include "ui/extensions/animation_curve_extension.h"
 
 namespace rq {
 class Camera;

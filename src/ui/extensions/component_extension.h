@@ -24,23 +24,3 @@ Ref<T> GetComponentInChildrenFirstLayer(const Component& component) {
 }
 
 }  // namespace rq::ComponentExtension
-
-namespace rq::SceneObjectExtension {
-
-/// Puts the object and all below it, active or not, on that layer.
-inline void SetLayerRecursive(GameObject& object, Layer layer) {
-  object.layer = layer;
-  for (const auto& child : object.Children()) SetLayerRecursive(*child, layer);
-}
-
-}  // namespace rq::SceneObjectExtension
-
-namespace rq::Norvo::Extensions {
-
-/// Calls each listener in turn; one that fails is logged and the rest still run.
-template <class T>
-void TryInvoke(Event<T>& action, std::type_identity_t<T> argument) {
-  action.Invoke(argument);
-}
-
-}  // namespace rq::Norvo::Extensions

@@ -33,14 +33,14 @@ void ElementButton::OnEnable() {
 }
 
 void ElementButton::OnStateChanged(State pointerState) {
-  if (IsInteractable() != interactableOld) RefreshLook();
-  interactableOld = pointerState != State::Disabled;
+  if (IsInteractable() != m_interactableOld) RefreshLook();
+  m_interactableOld = pointerState != State::Disabled;
 }
 
 void ElementButton::RefreshLook() {
   if (!IsInteractable()) {
     ShowLook(State::Disabled);
-  } else if (state == ELState::Select) {
+  } else if (m_state == ELState::Select) {
     Log::Info("WTF");
   } else {
     ShowLook(IsSelected() ? State::Selected : State::Normal);

@@ -8,18 +8,18 @@ namespace rq::Norvo::GroupButtonSystem {
 /// selected, pressed or disabled, and nothing for a pointer that only hovers.
 class ElementButton final : public Button {
  public:
-  /// `Select` lasts while the group's `onSelect` runs.
+  /// `Select` lasts while the group's `m_OnSelect` runs.
   enum class ELState { Select = 0, Selected = 1, UnSelected = 3 };
 
-  ELState GetState() const { return state; }
-  bool IsSelected() const { return state == ELState::Selected; }
+  ELState GetState() const { return m_state; }
+  bool IsSelected() const { return m_state == ELState::Selected; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
 
-  /// A listener of `onSelect` sets it to refuse the selection.
+  /// A listener of `m_OnSelect` sets it to refuse the selection.
   bool isCancelEventSelect = false;
 
  private:
@@ -31,8 +31,8 @@ class ElementButton final : public Button {
   void RefreshLook();
   void ShowLook(State look);
 
-  ELState state = ELState::UnSelected;
-  bool interactableOld = true;
+  ELState m_state = ELState::UnSelected;
+  bool m_interactableOld = true;
 };
 
 }  // namespace rq::Norvo::GroupButtonSystem

@@ -9,22 +9,22 @@ namespace rq::Norvo::GroupButtonSystem {
 using ELState = ElementButton::ELState;
 
 void GroupButtonEvent::Describe(Fields& fields) {
-  fields("onSelect", onSelect);
-  fields("onSelected", onSelected);
-  fields("onSelectedAgain", onSelectedAgain);
-  fields("onUnSelected", onUnSelected);
+  fields("m_OnSelect", m_OnSelect);
+  fields("m_OnSelected", m_OnSelected);
+  fields("m_onSelectedAgain", m_onSelectedAgain);
+  fields("m_OnUnSelected", m_OnUnSelected);
 }
 
 void GroupButton::Describe(Fields& fields) {
-  fields("selectMode", selectMode);
-  fields("selectOnStart", selectOnStart);
-  fields("clickAgainToUnSelect", clickAgainToUnSelect);
-  fields("onlyFirstLayer", onlyFirstLayer);
-  fields("event", event);
+  fields("m_selectMode", m_selectMode);
+  fields("m_selectOnStart", m_selectOnStart);
+  fields("m_clickAgainToUnSelect", m_clickAgainToUnSelect);
+  fields("m_onlyFirstLayer", m_onlyFirstLayer);
+  fields("m_event", m_event);
 }
 
 void GroupButton::Start() {
-  if (hasSelectOnStart) Select(selectOnStart);
+  if (m_hasSelectOnStart) Select(m_selectOnStart);
 }
 
 void GroupButton::Select(Element element, Events events) {
@@ -32,38 +32,38 @@ void GroupButton::Select(Element element, Events events) {
   ElementButton& button = *element;
   const bool raise = events == Events::Raised;
   if (button.IsSelected()) {
-    if (clickAgainToUnSelect) {
+    if (m_clickAgainToUnSelect) {
       UnSelect(element, events);
     } else if (raise) {
-      event.onSelectedAgain.Invoke(element);
+      m_event.m_onSelectedAgain.Invoke(element);
     }
     return;
   }
 
   if (raise) {
     button.isCancelEventSelect = false;
-    button.state = ELState::Select;
-    event.onSelect.Invoke(element);
+    button.m_state = ELState::Select;
+    m_event.m_OnSelect.Invoke(element);
     if (button.isCancelEventSelect) {
-      button.state = ELState::UnSelected;
+      button.m_state = ELState::UnSelected;
       return button.RefreshLook();
     }
   }
-  if (selectMode == SelectMode::Single) {
-    hasSelectOnStart = false;
+  if (m_selectMode == SelectMode::Single) {
+    m_hasSelectOnStart = false;
     UnSelectAll(element, events);
   }
-  button.state = ELState::Selected;
-  if (raise) event.onSelected.Invoke(element);
+  button.m_state = ELState::Selected;
+  if (raise) m_event.m_OnSelected.Invoke(element);
   button.RefreshLook();
 }
 
 void GroupButton::UnSelect(Element element, Events events) {
   if (!element) return;
   ElementButton& button = *element;
-  if (element == selectOnStart) hasSelectOnStart = false;
-  if (std::exchange(button.state, ELState::UnSelected) == ELState::UnSelected) return;
-  if (events == Events::Raised) event.onUnSelected.Invoke(element);
+  if (element == m_selectOnStart) m_hasSelectOnStart = false;
+  if (std::exchange(button.m_state, ELState::UnSelected) == ELState::UnSelected) return;
+  if (events == Events::Raised) m_event.m_OnUnSelected.Invoke(element);
   button.RefreshLook();
 }
 
@@ -74,7 +74,7 @@ void GroupButton::UnSelectAll(Element ignore, Events events) {
 }
 
 void GroupButton::SelectAll(Events events) {
-  if (selectMode == SelectMode::Single)
+  if (m_selectMode == SelectMode::Single)
     return Log::Info("<color=red>You cannot select all in select mode single</color>");
   for (const Element member : Members()) Select(member, events);
 }
@@ -82,7 +82,7 @@ void GroupButton::SelectAll(Events events) {
 void GroupButton::SetSelectMode(SelectMode mode) {
   const Element first = First(Members(), &ElementButton::IsSelected);
   if (mode == SelectMode::Single && first) UnSelectAll(first);
-  selectMode = mode;
+  m_selectMode = mode;
 }
 
 GroupButton::Element GroupButton::GetButtonSelected() const { return First(Elements(), &ElementButton::IsSelected); }
@@ -94,7 +94,7 @@ std::vector<GroupButton::Element> GroupButton::GetButtonsSelected() const {
 }
 
 GroupButton::Element GroupButton::GetButtonSelect() const {
-  return First(Elements(), [](const ElementButton& element) { return element.state == ELState::Select; });
+  return First(Elements(), [](const ElementButton& element) { return element.m_state == ELState::Select; });
 }
 
 GroupButton::Element GroupButton::GetButtonAt(int index) const { return At(Elements(Include::ActiveOnly), index); }
@@ -108,7 +108,7 @@ int GroupButton::IndexOfFirstSelected() const {
 }
 
 bool GroupButton::IsInReach(const ElementButton& element) const {
-  return !onlyFirstLayer || element.Object().Parent().Get() == &Object();
+  return !m_onlyFirstLayer || element.Object().Parent().Get() == &Object();
 }
 
 GroupButton::Element GroupButton::At(const std::vector<Element>& elements, int index) {

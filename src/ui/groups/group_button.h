@@ -14,14 +14,14 @@ struct GroupButtonEvent {
   void Describe(Fields& fields);
 
   /// Before a selection, which a listener may refuse through `isCancelEventSelect`.
-  GroupButtonEngineEvent onSelect;
-  GroupButtonEngineEvent onSelected;
-  GroupButtonEngineEvent onSelectedAgain;
-  GroupButtonEngineEvent onUnSelected;
+  GroupButtonEngineEvent m_OnSelect;
+  GroupButtonEngineEvent m_OnSelected;
+  GroupButtonEngineEvent m_onSelectedAgain;
+  GroupButtonEngineEvent m_OnUnSelected;
 };
 
 /// Makes radio buttons or check buttons of its members: the elements on and below its object, active or not, or with
-/// `onlyFirstLayer` those on its children. The `_NoFireEvent` forms raise no event, so nothing can refuse them. An
+/// `m_onlyFirstLayer` those on its children. The `_NoFireEvent` forms raise no event, so nothing can refuse them. An
 /// index out of range throws `OutOfRangeError`.
 class GroupButton final : public Component {
  public:
@@ -32,7 +32,8 @@ class GroupButton final : public Component {
 
   void Describe(Fields& fields) override;
 
-  /// One that is already selected is unselected with `clickAgainToUnSelect`, and otherwise raises `onSelectedAgain`.
+  /// One that is already selected is unselected with `m_clickAgainToUnSelect`, and otherwise raises
+  /// `m_onSelectedAgain`.
   void Select(Element element) { Select(element, Events::Raised); }
   void Select(int index) { Select(At(Members(), index)); }
   /// The first member that fits, if any does.
@@ -55,7 +56,7 @@ class GroupButton final : public Component {
   /// These three look at every element below the group, active or not.
   Element GetButtonSelected() const;
   std::vector<Element> GetButtonsSelected() const;
-  /// The one whose `onSelect` is running.
+  /// The one whose `m_OnSelect` is running.
   Element GetButtonSelect() const;
 
   /// Among the active elements below the group.
@@ -64,10 +65,10 @@ class GroupButton final : public Component {
   int CountButton() const;
   /// Among the members; -1 when none is selected.
   int IndexOfFirstSelected() const;
-  /// Whether `onlyFirstLayer` lets an element below the group belong to it.
+  /// Whether `m_onlyFirstLayer` lets an element below the group belong to it.
   bool IsInReach(const ElementButton& element) const;
 
-  GroupButtonEvent event;
+  GroupButtonEvent m_event;
 
  private:
   enum class Events { Raised, Silent };
@@ -84,11 +85,11 @@ class GroupButton final : public Component {
   void UnSelectAll(Element ignore, Events events);
   void SelectAll(Events events);
 
-  SelectMode selectMode = SelectMode::Single;
-  Element selectOnStart;
-  bool clickAgainToUnSelect = false;
-  bool onlyFirstLayer = false;
-  bool hasSelectOnStart = true;
+  SelectMode m_selectMode = SelectMode::Single;
+  Element m_selectOnStart;
+  bool m_clickAgainToUnSelect = false;
+  bool m_onlyFirstLayer = false;
+  bool m_hasSelectOnStart = true;
 };
 
 }  // namespace rq::Norvo::GroupButtonSystem

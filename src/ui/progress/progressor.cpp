@@ -31,8 +31,8 @@ void Progressor::SetValueAndAnimateValue(float newValue) {
 }
 
 void Progressor::SetValueAndAnimateValueSilent(float newValue) {
-  ChangeValue(newValue, Tell::Nobody);
-  ChangeAnimateValue(newValue, Tell::Nobody);
+  SetValueInternal(newValue, Tell::Nobody);
+  SetAnimateValueInternal(newValue, Tell::Nobody);
   UpdateTargets();
 }
 
@@ -80,7 +80,7 @@ float Progressor::ShareOf(float number) const {
   return range == 0 ? 0 : (number - MinValue()) / range;
 }
 
-void Progressor::ChangeValue(float newValue, Tell tell) {
+void Progressor::SetValueInternal(float newValue, Tell tell) {
   if (std::exchange(value, Clamped(newValue)) == Clamped(newValue)) return;
   const bool isInstant = animateValueMode == AnimateValueMode::Instant;
   if (isInstant) animateValue = value;
@@ -91,7 +91,7 @@ void Progressor::ChangeValue(float newValue, Tell tell) {
   if (isInstant) NotifyAnimateValue();
 }
 
-void Progressor::ChangeAnimateValue(float newValue, Tell tell) {
+void Progressor::SetAnimateValueInternal(float newValue, Tell tell) {
   if (std::exchange(animateValue, Clamped(newValue)) == Clamped(newValue)) return;
   FollowIfSmooth();
   if (tell != Tell::Nobody) UpdateTargets();

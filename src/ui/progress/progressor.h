@@ -12,6 +12,8 @@ class ProgressTarget;
 /// How the animated value follows the value: at once, at a steady speed, or only as callers set it.
 BOOST_DEFINE_ENUM_CLASS(AnimateValueMode, Instant, Smooth, Custom)
 
+using ProgressorEngineEvent = Event<float>;
+
 /// A value between a minimum and a maximum, an animated value that follows it, and the views that show them. Each
 /// setter updates the views and raises the events; its `Silent` form only updates the views.
 class Progressor final : public Component {
@@ -36,10 +38,10 @@ class Progressor final : public Component {
   bool IsAnimateProgressMin() const { return animateValue == minValue; }
 
   /// Each is held within the range, and does nothing when that leaves the number as it is.
-  void SetValue(float newValue) { ChangeValue(newValue, Tell::Everyone); }
-  void SetValueSilent(float newValue) { ChangeValue(newValue, Tell::Targets); }
-  void SetAnimateValue(float newValue) { ChangeAnimateValue(newValue, Tell::Everyone); }
-  void SetAnimateValueSilent(float newValue) { ChangeAnimateValue(newValue, Tell::Targets); }
+  void SetValue(float newValue) { SetValueInternal(newValue, Tell::Everyone); }
+  void SetValueSilent(float newValue) { SetValueInternal(newValue, Tell::Targets); }
+  void SetAnimateValue(float newValue) { SetAnimateValueInternal(newValue, Tell::Everyone); }
+  void SetAnimateValueSilent(float newValue) { SetAnimateValueInternal(newValue, Tell::Targets); }
   void SetProgress(float share) { SetValue(ValueAt(share)); }
   void SetProgressSilent(float share) { SetValueSilent(ValueAt(share)); }
   void SetAnimateProgress(float share) { SetAnimateValue(ValueAt(share)); }
@@ -74,10 +76,10 @@ class Progressor final : public Component {
   void ForeachListProgressTarget(const std::function<void(ProgressTarget&)>& action) const;
 
   float animateValueSpeed = 2;  ///< Value units per scaled second, in mode `Smooth`.
-  Event<float> onValueChanged;
-  Event<float> onProgressChanged;
-  Event<float> onAnimateValueChanged;
-  Event<float> onAnimateProgressChanged;
+  ProgressorEngineEvent onValueChanged;
+  ProgressorEngineEvent onProgressChanged;
+  ProgressorEngineEvent onAnimateValueChanged;
+  ProgressorEngineEvent onAnimateProgressChanged;
 
  private:
   enum class Tell { Nobody, Targets, Everyone };
@@ -90,8 +92,8 @@ class Progressor final : public Component {
   float ShareOf(float number) const;
   float ValueAt(float share) const { return share >= 1 ? maxValue : Lerp(minValue, maxValue, share); }
 
-  void ChangeValue(float newValue, Tell tell);
-  void ChangeAnimateValue(float newValue, Tell tell);
+  void SetValueInternal(float newValue, Tell tell);
+  void SetAnimateValueInternal(float newValue, Tell tell);
   void ChangeMinimum(float bound, Tell tell);
   void ChangeRange(float least, float most, Tell tell);
   void FollowIfSmooth();

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSpareRows = 2;
 constexpr float kGlideSeconds = 0.5F;
+constexpr Vec2 kTopLeft{0, 1};
 
 void PinToTopLeft(RectTransform& rect, Vec2 size) {
-  constexpr Vec2 kTopLeft{0, 1};
   rect.SetAnchors(kTopLeft, kTopLeft);
   rect.SetPivot(kTopLeft);
   rect.SetSizeDelta(size);
@@ -33,93 +33,97 @@ void ScrollViewAdapter::Padding::Describe(Fields& fields) {
 }
 
 void ScrollViewAdapter::Describe(Fields& fields) {
-  fields("scrollRect", scrollRect);
+  fields("m_scrollRect", m_scrollRect);
   fields("cellTemplate", cellTemplate);
-  fields("columnCount", columnCount);
-  fields("padding", padding);
-  fields("cellSize", cellSize);
-  fields("spacing", spacing);
-  fields("updateCellValueAllRowAsync", updateCellValueAllRowAsync);
-  fields("updateSiblingIndex", updateSiblingIndex);
-  fields("setCellValue", setCellValue);
+  fields("m_columnCount", m_columnCount);
+  fields("m_padding", m_padding);
+  fields("m_cellSize", m_cellSize);
+  fields("m_spacing", m_spacing);
+  fields("m_updateCellValueAllRowAsync", m_updateCellValueAllRowAsync);
+  fields("m_updateSiblingIndex", m_updateSiblingIndex);
+  fields("m_SetCellValue", m_SetCellValue);
 }
 
 void ScrollViewAdapter::AfterRead() {
-  if (columnCount < 1 || RowSize().y <= 0) throw ArgumentError("a row needs a column and a height");
+  if (m_columnCount < 1 || RowSize().y <= 0) throw ArgumentError("a row needs a column and a height");
 }
 
 void ScrollViewAdapter::InitIfNeed() {
-  if (inited) return;
-  RectTransform& content = scrollRect->Content();
+  if (m_inited) return;
+  RectTransform& content = m_scrollRect->Content();
   PinToTopLeft(content, content.Size());
   content.SetAnchoredPosition({0, content.AnchoredPosition().y});
 
   TransformExtension::DestroyAllChild(content.Object());
-  rows.resize(std::max(RoundedUp(scrollRect->GetRectTransform().Height() / RowSize().y), 0) + kSpareRows);
+  m_Rows.resize(std::max(RoundedUp(m_scrollRect->GetRectTransform().Height() / RowSize().y), 0) + kSpareRows);
   for (int slot = 0; slot < RowCount(); ++slot) {
-    rows[slot] = CreateRow();
+    m_Rows[slot] = CreateRow();
     Place(slot);
   }
-  scrollRect->onValueChanged.Add(this, &ScrollViewAdapter::OnScrolled);
-  inited = true;
+  m_scrollRect->onValueChanged.Add(this, &ScrollViewAdapter::OnScrolled);
+  m_inited = true;
   Refill(0, RowCount());
 }
 
 void ScrollViewAdapter::SetTotalCell(int total) {
   InitIfNeed();
-  totalCell = total;
-  const int gridRows = total > 0 ? (total - 1) / columnCount + 1 : 0;
-  scrollRect->Content().SetSize(Axis::Vertical, RowSize().y * gridRows + padding.top + padding.bottom);
+  m_totalCell = total;
+  const int gridRows = total > 0 ? (total - 1) / m_columnCount + 1 : 0;
+  m_scrollRect->Content().SetSize(Axis::Vertical, RowSize().y * gridRows + m_padding.top + m_padding.bottom);
 }
 
 void ScrollViewAdapter::UpdateCellValueAllRow() {
   InitIfNeed();
-  if (scrollRect->NormalizedPosition(Axis::Vertical) < 0) DOVerticalNormalizedPos();
+  if (m_scrollRect->NormalizedPosition(Axis::Vertical) < 0) DOVerticalNormalizedPos();
   Refill(0, RowCount());
 }
 
 void ScrollViewAdapter::SetVerticalNormalizedPosition(float position) {
   InitIfNeed();
-  scrollRect->SetNormalizedPosition(Axis::Vertical, position);
+  m_scrollRect->SetNormalizedPosition(Axis::Vertical, position);
   Recycle();
   Refill(0, RowCount());
 }
 
 void ScrollViewAdapter::ScrollVerticalToCell(int cellIndex, float viewportFraction) {
   InitIfNeed();
-  const int row = cellIndex / columnCount;
-  const float y = -(padding.top + RowSize().y * row + cellSize.y - padding.bottom);
-  ScrollRectExtension::ScrollVerticalTo(*scrollRect, Vec2(0, y), viewportFraction);
+  const int row = cellIndex / m_columnCount;
+  const float y = -(m_padding.top + RowSize().y * row + m_cellSize.y - m_padding.bottom);
+  ScrollRectExtension::ScrollVerticalTo(*m_scrollRect, Vec2(0, y), viewportFraction);
 }
 
 void ScrollViewAdapter::DOVerticalNormalizedPos() {
   scrollTween.Kill();
-  scrollTween = Tweens::Value(this, scrollRect->NormalizedPosition(Axis::Vertical), 0, kGlideSeconds,
-                              [this](float position) { scrollRect->SetNormalizedPosition(Axis::Vertical, position); });
+  scrollTween =
+      Tweens::Value(this, m_scrollRect->NormalizedPosition(Axis::Vertical), 0, kGlideSeconds,
+                    [this](float position) { m_scrollRect->SetNormalizedPosition(Axis::Vertical, position); });
 }
 
 Vec2 ScrollViewAdapter::RowSize() const {
-  return {(cellSize.x + spacing.x) * columnCount - spacing.x, cellSize.y + spacing.y};
+  return {(m_cellSize.x + m_spacing.x) * m_columnCount - m_spacing.x, m_cellSize.y + m_spacing.y};
 }
 
 Ref<RectTransform> ScrollViewAdapter::CreateRow() const {
-  const Ref<GameObject> row = GameObject::Create("Row", scrollRect->Content().Object());
+  const Ref<GameObject> row = GameObject::Create("Row", m_scrollRect->Content().Object());
   const Ref<RectTransform> rect = row->AddComponent<RectTransform>();
   PinToTopLeft(*rect, RowSize());
-  for (int column = 0; column < columnCount; ++column) {
+  for (int column = 0; column < m_columnCount; ++column) {
     const Ref<RectTransform> cell = Instantiate(cellTemplate, row);
-    PinToTopLeft(*cell, cellSize);
-    cell->SetAnchoredPosition({padding.left + (cellSize.x + spacing.x) * column, 0});
+    const Vec2 corner(m_padding.left + (m_cellSize.x + m_spacing.x) * column, 0);
+    cell->SetAnchors(kTopLeft, kTopLeft);
+    cell->SetSizeDelta(m_cellSize);
+    cell->SetAnchoredPosition(corner + (cell->Pivot() - kTopLeft) * m_cellSize);
   }
   return rect;
 }
 
 int ScrollViewAdapter::RowsBehind() const {
-  const Rect view = scrollRect->Viewport().LocalRect();
-  const Transform& content = scrollRect->Content().GetTransform();
+  const Rect view = m_scrollRect->Viewport().LocalRect();
+  const Transform& content = m_scrollRect->Content().GetTransform();
   const float height = RowSize().y * content.LocalScale().y;
   if (height <= 0) return 0;
-  const float top = content.LocalPosition().y + rows.front()->GetTransform().LocalPosition().y * content.LocalScale().y;
+  const float top =
+      content.LocalPosition().y + m_Rows.front()->GetTransform().LocalPosition().y * content.LocalScale().y;
 
   // It moves down once the second row has left at the top, and up once the last but one has left at the bottom.
   const int down = RoundedUp((top - view.max.y) / height) - kSpareRows;
@@ -132,10 +136,10 @@ int ScrollViewAdapter::Recycle() {
   if (behind == 0) return 0;
   const int turn = std::clamp(behind, -RowCount(), RowCount());
   firstRow += behind;
-  std::ranges::rotate(rows, (turn > 0 ? rows.begin() : rows.end()) + turn);
+  std::ranges::rotate(m_Rows, (turn > 0 ? m_Rows.begin() : m_Rows.end()) + turn);
   for (int slot = 0; slot < RowCount(); ++slot) {
     Place(slot);
-    if (updateSiblingIndex) rows[slot]->Object().SetSiblingIndex(slot);
+    if (m_updateSiblingIndex) m_Rows[slot]->Object().SetSiblingIndex(slot);
   }
   return turn;
 }
@@ -147,18 +151,18 @@ void ScrollViewAdapter::OnScrolled() {
 }
 
 void ScrollViewAdapter::Place(int slot) const {
-  rows[slot]->SetAnchoredPosition({0, -padding.top - RowSize().y * (firstRow + slot)});
+  m_Rows[slot]->SetAnchoredPosition({0, -m_padding.top - RowSize().y * (firstRow + slot)});
 }
 
 void ScrollViewAdapter::Refill(int firstSlot, int endSlot) {
   for (int slot = firstSlot; slot < endSlot; ++slot) {
-    const GameObject& row = rows[slot]->Object();
+    const GameObject& row = m_Rows[slot]->Object();
     for (int column = 0; column < row.ChildCount(); ++column) {
       const Ref<GameObject> cell = row.Child(column);
-      const int index = (firstRow + slot) * columnCount + column;
-      const bool exists = index >= 0 && index < totalCell;
+      const int index = (firstRow + slot) * m_columnCount + column;
+      const bool exists = index >= 0 && index < m_totalCell;
       cell->SetActive(exists);
-      if (exists) setCellValue.Invoke(cell, index);
+      if (exists) m_SetCellValue.Invoke(cell, index);
     }
   }
 }

@@ -32,7 +32,7 @@ class ScrollViewAdapter final : public Component {
 
   /// Replaces the content's children with the rows, once. The operations below do it themselves.
   void InitIfNeed();
-  Ref<ScrollView> ScrollRectAttached() const { return scrollRect; }
+  Ref<ScrollView> ScrollRectAttached() const { return m_scrollRect; }
 
   /// Resizes the content. It does not refill the cells.
   void SetTotalCell(int total);
@@ -46,36 +46,36 @@ class ScrollViewAdapter final : public Component {
   /// Glides to the bottom.
   void DOVerticalNormalizedPos();
 
-  SetCellValueEvent setCellValue;
+  SetCellValueEvent m_SetCellValue;
 
  private:
   void Start() override { InitIfNeed(); }
 
   Vec2 RowSize() const;
-  int RowCount() const { return static_cast<int>(rows.size()); }
+  int RowCount() const { return static_cast<int>(m_Rows.size()); }
   Ref<RectTransform> CreateRow() const;
   /// By how many rows the ring has to move down the content to cover the viewport.
   int RowsBehind() const;
   /// Turns the ring to cover the viewport. Answers by how many rows, at most all of them.
   int Recycle();
   void OnScrolled();
-  /// These take a place in `rows`.
+  /// These take a place in `m_Rows`.
   void Place(int slot) const;
   void Refill(int firstSlot, int endSlot);
 
-  Ref<ScrollView> scrollRect;
+  Ref<ScrollView> m_scrollRect;
   Ref<RectTransform> cellTemplate;
-  int columnCount = 6;
-  Padding padding;
-  Vec2 cellSize{100};
-  Vec2 spacing{0};
-  bool updateCellValueAllRowAsync = false;  // Reserved.
-  bool updateSiblingIndex = false;
+  int m_columnCount = 6;
+  Padding m_padding;
+  Vec2 m_cellSize{100};
+  Vec2 m_spacing{0};
+  bool m_updateCellValueAllRowAsync = false;  // Reserved.
+  bool m_updateSiblingIndex = false;
 
-  std::vector<Ref<RectTransform>> rows;  // From the top.
-  int firstRow = 0;                      // Which row of the grid the first of them shows; it may be above the grid.
-  int totalCell = 0;
-  bool inited = false;
+  std::vector<Ref<RectTransform>> m_Rows;  // From the top.
+  int firstRow = 0;                        // Which row of the grid the first of them shows; it may be above the grid.
+  int m_totalCell = 0;
+  bool m_inited = false;
   Tween scrollTween;
 };
 

@@ -32,10 +32,10 @@ void SafeArea::Awake() {
 }
 
 void SafeArea::Refresh() {
-  if (!panel || (Screen::SafeArea() == lastSafeArea && Screen::Size() == lastScreenSize)) return;
-  lastSafeArea = Screen::SafeArea();
-  lastScreenSize = Screen::Size();
-  Apply(lastSafeArea);
+  if (!panel || (Screen::SafeArea() == LastSafeArea && Screen::Size() == LastScreenSize)) return;
+  LastSafeArea = Screen::SafeArea();
+  LastScreenSize = Screen::Size();
+  Apply(LastSafeArea);
 }
 
 void SafeArea::Apply(Rect area) {

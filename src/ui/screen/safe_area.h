@@ -39,8 +39,8 @@ class SafeArea final : public Component {
 
   Ref<RectTransform> panel;
   Rect originAnchors;
-  Rect lastSafeArea;
-  Vec2 lastScreenSize{0};
+  Rect LastSafeArea;
+  Vec2 LastScreenSize{0};
 };
 
 }  // namespace rq::Norvo::UI::SafeAreaSystem

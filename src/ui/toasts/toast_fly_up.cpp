@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
+#include "ui/extensions/canvas_extension.h"
 #include "ui/toasts/toast_setting.h"
 
 namespace rq::Norvo::ToastSystem {
@@ -32,11 +33,7 @@ void ToastFlyUp::Describe(Fields& fields) {
 
 Vec3 ToastFlyUp::TransformCanvasPoint(const Canvas& fromCanvas, const Canvas& toCanvas, Vec3 worldPoint) {
   m_canvas->Object().SetActive(true);
-  const auto middle = [](const Canvas& canvas) {
-    return Vec3(RectTransform::Of(canvas.Object()).LocalRect().Center(), 0);
-  };
-  const Vec3 offset = fromCanvas.GetTransform().ToLocal(worldPoint) - middle(fromCanvas);
-  return toCanvas.GetTransform().ToWorld(middle(toCanvas) + offset);
+  return CanvasExtension::TransformWorldPoint(fromCanvas, toCanvas, worldPoint);
 }
 
 void ToastFlyUp::Awake() {

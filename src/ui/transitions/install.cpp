@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "ui/transitions/scene_transitioner.h"
+#include "ui/transitions/scene_transitioner_setting.h"
 
 namespace rq {
 

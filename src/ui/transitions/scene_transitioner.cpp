@@ -1,12 +1,14 @@
 #include "ui/transitions/scene_transitioner.h"
 
 #include "core/first_instance.h"
+#include "core/waits/frame_waits.h"
 #include "engine/gui/image.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "ui/once_callback.h"
 #include "ui/progress/progressor.h"
+#include "ui/transitions/scene_transitioner_setting.h"
 
 namespace rq::Norvo::SceneTransitionerSystem {
 namespace {
@@ -149,7 +151,7 @@ Timeline SceneTransitioner::Load(std::string sceneName) {
   co_await load;
 
   if (!load->HasFailed()) {
-    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await EndOfFrame();
+    co_await EndsOfFrame(kSettlingFrames);
     const double remaining = minDuration - (Time::RealNow() - start);
     if (remaining > 0) co_await RealSeconds(remaining);
     Raise(&SceneTransitionerEvent::onLoadDone, &SceneTransitionerEventOnce::onLoadDone, sceneName);

@@ -5,7 +5,6 @@
 
 #include "base/immortal.h"
 #include "core/rx/subject.h"
-#include "ui/norvo_setting.h"
 #include "ui/windows/window.h"
 
 namespace rq {
@@ -106,14 +105,6 @@ class SceneTransitioner final : public Component {
   float m_defaultMinDuration = 0;
   bool m_inited = false;
   float m_progressUI = 0;
-};
-
-/// Names the template of the default transitioner.
-class SceneTransitionerSetting final : public NorvoSetting<SceneTransitionerSetting> {
- public:
-  void Describe(Fields& fields) override { fields("m_default", m_default); }
-
-  Ref<SceneTransitioner> m_default;
 };
 
 }  // namespace rq::Norvo::SceneTransitionerSystem

@@ -36,8 +36,9 @@ void GrayEffectUI::SetButtonInteractableWhenGray(bool interactable) {
 
 void GrayEffectUI::ExecuteSetGray(bool gray) {
   UpdateButton(gray);
-  normalMaterials.Show(m_listGraphic, &Graphic::material, gray ? std::optional(GrayMaterial()) : std::nullopt);
-  normalColors.Show(m_listText, &Text::color, gray ? std::optional(m_textColorWhenGray) : std::nullopt);
+  dictGraphicNormalMaterial.Show(m_listGraphic, &Graphic::material,
+                                 gray ? std::optional(GrayMaterial()) : std::nullopt);
+  dictTextNormalColor.Show(m_listText, &Text::color, gray ? std::optional(m_textColorWhenGray) : std::nullopt);
 }
 
 void GrayEffectUI::UpdateButton(bool gray) const {

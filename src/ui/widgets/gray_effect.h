@@ -54,8 +54,8 @@ class GrayEffectUI : public GrayEffect {
 
   Ref<Button> m_button;
   bool m_buttonInteractableWhenGray = false;
-  NormalLooks<Ref<Material>> normalMaterials{nullptr};
-  NormalLooks<Color> normalColors{Color::Black()};
+  NormalLooks<Ref<Material>> dictGraphicNormalMaterial{nullptr};
+  NormalLooks<Color> dictTextNormalColor{Color::Black()};
 };
 
 /// Uses a material from the data.

@@ -49,7 +49,7 @@ void GreyEffect::HandOut(Ref<Material> material) {
 
 void GreyEffect::ShowOthers(bool grey) {
   if (m_button) m_button->SetInteractable(!grey || !m_deactiveButtonWhenGrey);
-  normalColors.Show(m_listText, &Text::color, grey ? std::optional(m_colorTextGrey) : std::nullopt);
+  m_dictColorTextNormal.Show(m_listText, &Text::color, grey ? std::optional(m_colorTextGrey) : std::nullopt);
 }
 
 void GreyEffectSpriteRenderer::Describe(Fields& fields) {

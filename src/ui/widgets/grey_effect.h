@@ -60,7 +60,7 @@ class GreyEffect final : public GreyEffectBase {
   std::vector<Ref<Image>> m_listImage;
   std::vector<Ref<Text>> m_listText;
   Color m_colorTextGrey{0.5F, 0.5F, 0.5F};
-  NormalLooks<Color> normalColors{Color::Black()};
+  NormalLooks<Color> m_dictColorTextNormal{Color::Black()};
 };
 
 /// For sprites in the world.

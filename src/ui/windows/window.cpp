@@ -3,7 +3,6 @@
 #include "core/norvo_rx.h"
 #include "ui/once_callback.h"
 #include "ui/windows/anim/window_anim.h"
-#include "ui/windows/window_sorting.h"
 
 namespace rq::Norvo::WindowSystem {
 namespace {
@@ -48,7 +47,7 @@ void Window::OpenWithOption(const OpenOption& option) {
   if (option.delay > 0) return Postpone(*this, &Window::OpenWithOption, option);
 
   if (sortingConfig.useWindowSorting) BringToFront(Object(), sortingConfig.windowSortingLayerId);
-  if (windowState == WindowState::Null && windowAnim) windowAnim->CloseImmediate(*this, option.parameters);
+  if (windowState == WindowState::Null) RunWindowAnim_CloseImmediate(option.parameters);
   if (IsOpeningOrOpened()) return;
 
   Enter(WindowState::Opening);
@@ -63,7 +62,7 @@ void Window::OpenWithOption(const OpenOption& option) {
   if (windowAnim && option.duration > 0 && GetWindowObject().IsActive()) {
     windowAnim->Open(*this, option.duration, ignoreTimeScale, option.parameters, finish);
   } else {
-    if (windowAnim) windowAnim->OpenImmediate(*this, option.parameters);
+    RunWindowAnim_OpenImmediate(option.parameters);
     finish();
   }
 }
@@ -71,7 +70,7 @@ void Window::OpenWithOption(const OpenOption& option) {
 void Window::CloseWithOption(const CloseOption& option) {
   if (option.delay > 0) return Postpone(*this, &Window::CloseWithOption, option);
 
-  if (windowState == WindowState::Null && windowAnim) windowAnim->OpenImmediate(*this, option.parameters);
+  if (windowState == WindowState::Null) RunWindowAnim_OpenImmediate(option.parameters);
   if (IsClosing() || IsClosed()) return;
 
   Enter(WindowState::Closing);
@@ -86,9 +85,17 @@ void Window::CloseWithOption(const CloseOption& option) {
   if (windowAnim && option.duration > 0 && GetWindowObject().IsActive()) {
     windowAnim->Close(*this, option.duration, ignoreTimeScale, option.parameters, finish);
   } else {
-    if (windowAnim) windowAnim->CloseImmediate(*this, option.parameters);
+    RunWindowAnim_CloseImmediate(option.parameters);
     finish();
   }
+}
+
+void Window::RunWindowAnim_OpenImmediate(const WindowParameters& parameters) {
+  if (windowAnim) windowAnim->OpenImmediate(*this, parameters);
+}
+
+void Window::RunWindowAnim_CloseImmediate(const WindowParameters& parameters) {
+  if (windowAnim) windowAnim->CloseImmediate(*this, parameters);
 }
 
 void Window::OpenWithParameter(std::string key, std::any value) {

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/scene/component.h"
+#include "ui/windows/first_action.h"
 #include "ui/windows/window_options.h"
+#include "ui/windows/window_sorting.h"
 
 namespace rq::Norvo::WindowSystem {
 
@@ -92,6 +94,8 @@ class Window : public Component {
  private:
   void ExecuteFirstActionIfDue(FirstAction::WhenType now);
   Timeline FirstActionNextFrame();
+  void RunWindowAnim_OpenImmediate(const WindowParameters& parameters);
+  void RunWindowAnim_CloseImmediate(const WindowParameters& parameters);
   void Enter(WindowState state) { preWindowState = std::exchange(windowState, state); }
 };
 

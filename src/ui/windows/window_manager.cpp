@@ -39,7 +39,7 @@ Timeline OpenAfter(Opener open, std::string windowName, float delay, bool ignore
 }
 
 void OpenWhenSceneLoaded(Opener open, std::string windowName, float delay, bool ignoreTimeScale) {
-  WindowManager::Instance();
+  WindowManager::CreateInstanceIfNot();
   Immortal<State>().onSceneLoadedActionOnce = [=, windowName = std::move(windowName)] {
     NorvoRx::RunCoroutine(OpenAfter(open, windowName, delay, ignoreTimeScale));
   };
@@ -48,8 +48,12 @@ void OpenWhenSceneLoaded(Opener open, std::string windowName, float delay, bool 
 }  // namespace
 
 Ref<WindowManager> WindowManager::Instance() {
-  const auto& instance = Immortal<State>().instance;
-  return instance ? instance : GameObject::Create("Window Manager")->AddComponent<WindowManager>();
+  CreateInstanceIfNot();
+  return Immortal<State>().instance;
+}
+
+void WindowManager::CreateInstanceIfNot() {
+  if (!Immortal<State>().instance) GameObject::Create("Window Manager")->AddComponent<WindowManager>();
 }
 
 void WindowManager::Awake() {

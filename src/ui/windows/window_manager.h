@@ -15,6 +15,7 @@ class WindowManager final : public Component {
 
   /// Created on demand. Only the windows that wait for a scene need it.
   static Ref<WindowManager> Instance();
+  static void CreateInstanceIfNot();
 
   /// Finding does not open. These give nothing, after an error line, when there is no template either.
   static Ref<Window> GetWindow(std::string_view windowName);

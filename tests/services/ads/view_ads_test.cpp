@@ -23,7 +23,7 @@ TEST_F(ViewAdsTest, ABannerLoadsOnceAndKeepsItsFirstPosition) {
   BootAndLoad("{Ads Manager: {AdsManager: {listAdsService: [AppLovin]}}}");
   auto& banner = AdsManager::Banner();
   TakeLines("");
-  const auto first = banner.Show(BannerPosition::Top, BannerSize::kBanner, "hub", "auto");
+  const auto first = banner.Show(BannerPosition::Top, BannerSize::Banner, "hub", "auto");
   EXPECT_TRUE(banner.IsShowingOrWillShow("default"));
   EXPECT_FALSE(banner.IsAnyShowing());
   EXPECT_EQ(Await(first), ShowBannerResult::Success);
@@ -64,7 +64,7 @@ TEST_F(ViewAdsTest, AFailedBannerIsMadeAgainByTheNextShow) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("admob banner ads load failed: No fill. Ads Placement: default"));
 
   Steer("admob.load.Banner", "[Loaded]");
-  EXPECT_EQ(Await(AdsManager::Banner().Show(BannerPosition(17), BannerSize::kLeaderboard)), ShowBannerResult::Success);
+  EXPECT_EQ(Await(AdsManager::Banner().Show(BannerPosition(17), BannerSize::Leaderboard)), ShowBannerResult::Success);
   EXPECT_THAT(TakeLines("[AdMob] "),
               ElementsAre("create Banner admob-banner at Bottom, adaptive", "load Banner admob-banner",
                           "destroy Banner admob-banner", "create Banner admob-banner at Bottom, 728x90",
@@ -109,7 +109,7 @@ class FakeAdsTest : public ServicesTest {
         "{listAdsService: [Fake], interstitial: {listCondition: []}, appOpen: {listCondition: []}}}}",
         more);
   }
-  static FakeAdsService& Fake() { return *AdsManager::GetAdsService<FakeAdsService>(FakeAdsService::kId); }
+  static FakeAdsService& Fake() { return *AdsManager::GetAdsService<FakeAdsService>(FakeAdsService::id); }
 };
 
 TEST_F(FakeAdsTest, TheTesterPicksEachOutcomeThroughTheOverlay) {

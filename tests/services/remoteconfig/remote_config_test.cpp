@@ -1,4 +1,5 @@
 #include "services/analytics/analytics_manager.h"
+#include "services/firebase/firebase_exception_utility.h"
 #include "services/firebase/firebase_manager.h"
 #include "services/remoteconfig/game_config_library.h"
 #include "services/remoteconfig/remote_config_manager.h"

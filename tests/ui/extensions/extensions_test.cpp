@@ -5,6 +5,8 @@
 #include "base/errors.h"
 #include "engine/gui/text.h"
 #include "support/engine_test.h"
+#include "ui/extensions/action_extension.h"
+#include "ui/extensions/animation_curve_extension.h"
 #include "ui/extensions/animator_extension.h"
 #include "ui/extensions/camera_extension.h"
 #include "ui/extensions/canvas_extension.h"
@@ -12,14 +14,17 @@
 #include "ui/extensions/date_time_extension.h"
 #include "ui/extensions/layer_mask_extension.h"
 #include "ui/extensions/list_extension.h"
-#include "ui/extensions/math_extension.h"
 #include "ui/extensions/particle_system_extension.h"
 #include "ui/extensions/physics_2d_extra.h"
 #include "ui/extensions/pointer_over_ui_checker.h"
+#include "ui/extensions/quaternion_extension.h"
+#include "ui/extensions/rect_transform_extension.h"
 #include "ui/extensions/rigidbody_extension.h"
+#include "ui/extensions/scene_object_extension.h"
 #include "ui/extensions/scroll_rect_extension.h"
 #include "ui/extensions/text_renderer_extension.h"
 #include "ui/extensions/transform_extension.h"
+#include "ui/extensions/vector3_extension.h"
 
 namespace rq {
 namespace {

@@ -57,7 +57,7 @@ TEST_F(GroupsTest, ARadioClickRaisesItsEventsInOrderAndCanBeRefused) {
   pointer.Tap("C");
   EXPECT_EQ(Heard(), "Again(C) ");
 
-  radio->event.onSelect.Add([&] { radio->GetButtonSelect()->isCancelEventSelect = true; });
+  radio->m_event.m_OnSelect.Add([&] { radio->GetButtonSelect()->isCancelEventSelect = true; });
   pointer.Tap("B");
   EXPECT_EQ(Heard(), "Select(B) ");
   EXPECT_EQ(Selection(radio), "C");

@@ -12,6 +12,7 @@
 #include "ui/toasts/toast_setting.h"
 #include "ui/toasts/toast_single.h"
 #include "ui/transitions/scene_transitioner.h"
+#include "ui/transitions/scene_transitioner_setting.h"
 #include "ui/windows/window_avatar.h"
 #include "ui/windows/window_manager.h"
 

@@ -58,7 +58,7 @@ void AdmobFullScreenAdsCell<Cell>::ExecuteShow() {
 template <class Cell>
 void AdmobFullScreenAdsCell<Cell>::ExecuteDestroy() {
   if (const auto loaded = Ad()) {
-    AdsUtility::CallDelay_DestroyAdsCell(AdsConst::kDelayTimeDestroyAdsCell, [loaded] { loaded->Destroy(); });
+    AdsUtility::CallDelay_DestroyAdsCell(AdsConst::delayTimeDestroyAdsCell, [loaded] { loaded->Destroy(); });
   }
 }
 

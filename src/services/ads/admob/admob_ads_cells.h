@@ -26,6 +26,10 @@ class AdmobFullScreenAdsCell final : public Cell {
   std::shared_ptr<AdMobSdk::Ad> ad;
 };
 
+using AdmobInterstitialAdsCell = AdmobFullScreenAdsCell<InterstitialAdsCell>;
+using AdmobRewardedAdsCell = AdmobFullScreenAdsCell<RewardedAdsCell>;
+using AdmobAppOpenAdsCell = AdmobFullScreenAdsCell<AppOpenAdsCell>;
+
 /// A banner of AdMob.
 class AdmobBannerAdsCell final : public BannerAdsCell {
  public:

@@ -19,6 +19,10 @@ class AdmobFullScreenAdsService final : public PreloadedAdsServiceQuickStart<For
   }
 };
 
+using AdmobInterstitialAdsService = AdmobFullScreenAdsService<InterstitialFormat>;
+using AdmobRewardedAdsService = AdmobFullScreenAdsService<RewardedFormat>;
+using AdmobAppOpenAdsService = AdmobFullScreenAdsService<AppOpenFormat>;
+
 class AdmobBannerAdsService final : public BannerAdsServiceQuickStart {
  public:
   using BannerAdsServiceQuickStart::BannerAdsServiceQuickStart;
@@ -32,9 +36,9 @@ class AdmobBannerAdsService final : public BannerAdsServiceQuickStart {
 }  // namespace
 
 AdmobAdsService::AdmobAdsService() : AdsService("admob") {
-  Serve<InterstitialFormat, AdmobFullScreenAdsService<InterstitialFormat>>(*this);
-  Serve<RewardedFormat, AdmobFullScreenAdsService<RewardedFormat>>(*this);
-  Serve<AppOpenFormat, AdmobFullScreenAdsService<AppOpenFormat>>(*this);
+  Serve<InterstitialFormat, AdmobInterstitialAdsService>(*this);
+  Serve<RewardedFormat, AdmobRewardedAdsService>(*this);
+  Serve<AppOpenFormat, AdmobAppOpenAdsService>(*this);
   Serve<BannerFormat, AdmobBannerAdsService>(*this);
 }
 
@@ -43,7 +47,7 @@ void AdmobAdsService::ApplyTestModeIfEnable() {
   using enum AdsFormat;
   for (const AdsFormat format : {Interstitial, Rewarded, Banner, Native, AppOpen}) {
     Of(format).ClearListPlacement();
-    Of(format).AddPlacement(AdsPlacement::kDefaultName, Settings::Text("ads.admobSampleUnits." + EnumName(format)));
+    Of(format).AddPlacement(AdsPlacement::defaultName, Settings::Text("ads.admobSampleUnits." + EnumName(format)));
   }
 }
 

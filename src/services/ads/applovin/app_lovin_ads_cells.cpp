@@ -46,6 +46,16 @@ template class AppLovinAdsCell<FullScreenAdsCell>;
 template class AppLovinAdsCell<RewardedAdsCell>;
 template class AppLovinAdsCell<ViewAdsCell>;
 
+OnAdsPaidData AppLovin_OnAdsPaidData_Generator::Generator(const MaxSdk::Report& report) {
+  return {.adsServiceId = "applovin",
+          .adsServiceName = "AppLovin",
+          .adsNetworkName = report.networkName,
+          .adsUnit = report.adUnitId,
+          .adsFormat = report.adFormat,
+          .revenue = report.revenue,
+          .currency = "USD"};
+}
+
 MaxSdk::Position ConvertPosition(BannerPosition position) {
   if (position == BannerPosition::Top) return MaxSdk::Position::TopCenter;
   if (position == BannerPosition::Bottom) return MaxSdk::Position::BottomCenter;

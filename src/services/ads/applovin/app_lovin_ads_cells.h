@@ -40,6 +40,19 @@ class AppLovinViewAdsCell final : public AppLovinAdsCell<ViewAdsCell> {
   MaxSdk::Position position;
 };
 
+using AppLovinInterstitialAdsCell = AppLovinAdsCell<InterstitialAdsCell>;
+using AppLovinRewardedAdsCell = AppLovinAdsCell<RewardedAdsCell>;
+using AppLovinAppOpenAdsCell = AppLovinAdsCell<AppOpenAdsCell>;
+using AppLovinBannerAdsCell = AppLovinViewAdsCell;
+using AppLovinMRecAdsCell = AppLovinViewAdsCell;
+
+namespace AppLovin_OnAdsPaidData_Generator {
+
+/// The record of one paid impression.
+OnAdsPaidData Generator(const MaxSdk::Report& report);
+
+}  // namespace AppLovin_OnAdsPaidData_Generator
+
 /// Each logs a value that it does not know, and gives the bottom centre for it.
 MaxSdk::Position ConvertPosition(BannerPosition position);
 MaxSdk::Position ConvertPosition(MRecPosition position);

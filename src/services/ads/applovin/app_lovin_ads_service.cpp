@@ -37,6 +37,12 @@ class AppLovinViewAdsService final : public ViewAdsServiceQuickStart<Format> {
   }
 };
 
+using AppLovinInterstitialAdsService = AppLovinFullScreenAdsService<InterstitialFormat>;
+using AppLovinRewardedAdsService = AppLovinFullScreenAdsService<RewardedFormat>;
+using AppLovinAppOpenAdsService = AppLovinFullScreenAdsService<AppOpenFormat>;
+using AppLovinBannerAdsService = AppLovinViewAdsService<BannerFormat>;
+using AppLovinMRecAdsService = AppLovinViewAdsService<MRecFormat>;
+
 // Makes a callback for the SDK's thread out of one that must run on the main thread.
 template <class Argument>
 auto OnMainThread(Callback<void(const Argument&)> callback) {
@@ -45,23 +51,35 @@ auto OnMainThread(Callback<void(const Argument&)> callback) {
 
 void EmitRevenue(const MaxSdk::Report& report) {
   if (report.event != MaxSdk::Event::RevenuePaid) return;
-  AdsManager::Events().onAdsPaid.Emit({.adsServiceId = "applovin",
-                                       .adsServiceName = "AppLovin",
-                                       .adsNetworkName = report.networkName,
-                                       .adsUnit = report.adUnitId,
-                                       .adsFormat = report.adFormat,
-                                       .revenue = report.revenue,
-                                       .currency = "USD"});
+  AdsManager::Events().onAdsPaid.Emit(AppLovin_OnAdsPaidData_Generator::Generator(report));
+}
+
+// Tells the SDK the player's answer, and asks for it first if none is stored.
+Timeline PassConsent() {
+  using namespace GdprSystem;
+  if (GdprDI::GetGdprStatus() == GdprStatus::NotDetermined) {
+    const WaitToken<bool> answer = PopupGDPRManager::OpenStatic();
+    co_await answer;
+    GdprDI::SetGdprStatus(Succeeded(answer) ? GdprStatus::Authorized : GdprStatus::Denied);
+  }
+  MaxSdk::Instance().SetHasUserConsent(GdprDI::GetGdprStatus() == GdprStatus::Authorized);
+}
+
+// Logs the exception being handled and faults both tokens with it, because the boot waits on them without a time-out.
+void FailStartUp(const WaitTokenBase& external, const WaitTokenBase& internal) {
+  Log::Exception();
+  external.SetFault(std::current_exception());
+  internal.SetFault(std::current_exception());
 }
 
 }  // namespace
 
 AppLovinAdsService::AppLovinAdsService() : AdsService("applovin") {
-  Serve<InterstitialFormat, AppLovinFullScreenAdsService<InterstitialFormat>>(*this);
-  Serve<RewardedFormat, AppLovinFullScreenAdsService<RewardedFormat>>(*this);
-  Serve<AppOpenFormat, AppLovinFullScreenAdsService<AppOpenFormat>>(*this);
-  Serve<BannerFormat, AppLovinViewAdsService<BannerFormat>>(*this);
-  Serve<MRecFormat, AppLovinViewAdsService<MRecFormat>>(*this);
+  Serve<InterstitialFormat, AppLovinInterstitialAdsService>(*this);
+  Serve<RewardedFormat, AppLovinRewardedAdsService>(*this);
+  Serve<AppOpenFormat, AppLovinAppOpenAdsService>(*this);
+  Serve<BannerFormat, AppLovinBannerAdsService>(*this);
+  Serve<MRecFormat, AppLovinMRecAdsService>(*this);
 }
 
 WaitToken<MaxSdk::Configuration> AppLovinAdsService::InitializeFromExternal(
@@ -73,9 +91,7 @@ WaitToken<MaxSdk::Configuration> AppLovinAdsService::InitializeFromExternal(
   try {
     StartSdk(std::move(callBackWhenInitialized));
   } catch (...) {
-    Log::Exception();
-    initializeExternalWt.SetFault(std::current_exception());
-    initializeWt.SetFault(std::current_exception());
+    FailStartUp(initializeExternalWt, initializeWt);
   }
   return initializeExternalWt;
 }
@@ -112,18 +128,15 @@ void AppLovinAdsService::FollowRevenue() {
 
 Timeline AppLovinAdsService::ConsentStep(Ref<AppLovinAdsService> self, MaxSdk::Configuration configuration,
                                          InitializedCallback callback) {
-  using namespace GdprSystem;
   const auto external = self->initializeExternalWt;
   const auto internal = self->initializeWt;
 
   Log::Info("AppLovin GDPR State: {}", EnumName(configuration.consentDialogState));
-  if (configuration.consentDialogState != MaxSdk::ConsentDialogState::DoesNotApply) {
-    if (GdprDI::GetGdprStatus() == GdprStatus::NotDetermined) {
-      const WaitToken<bool> answer = PopupGDPRManager::OpenStatic();
-      co_await answer;
-      GdprDI::SetGdprStatus(Succeeded(answer) ? GdprStatus::Authorized : GdprStatus::Denied);
-    }
-    MaxSdk::Instance().SetHasUserConsent(GdprDI::GetGdprStatus() == GdprStatus::Authorized);
+  try {
+    if (configuration.consentDialogState != MaxSdk::ConsentDialogState::DoesNotApply) co_await PassConsent();
+  } catch (...) {
+    FailStartUp(external, internal);
+    co_return;
   }
   Log::Guard([&] { callback(configuration); });
   external.SetResult(configuration);

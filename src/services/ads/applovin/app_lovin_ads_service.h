@@ -13,7 +13,7 @@ class AppLovinAdsService final : public AdsService {
   AppLovinAdsService();
 
   /// Starts the SDK, or joins the start-up under way, in which case the callback is dropped. The token finishes once
-  /// the consent step is over, and is faulted when the SDK throws.
+  /// the consent step is over, and is faulted when the SDK or that step throws.
   WaitToken<MaxSdk::Configuration> InitializeFromExternal(InitializedCallback callBackWhenInitialized = nullptr);
 
   void Describe(Fields& fields) override;

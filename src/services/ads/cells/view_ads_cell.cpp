@@ -6,28 +6,30 @@ using enum AdsCellStatus;
 
 AdsCellStatus ViewAdsCell::Show() {
   const std::scoped_lock lock(mutex);
-  showAfterLoaded = true;
+  actionAfterLoaded = ViewAction::Show;
   if (Move(Hiding, Showing)) Attempt([this] { ExecuteShow(); });
   return AdsStatus();
 }
 
 void ViewAdsCell::Hide() {
   const std::scoped_lock lock(mutex);
-  showAfterLoaded = false;
+  actionAfterLoaded = ViewAction::Hide;
   if (Move(Showing, Hiding)) Attempt([this] { ExecuteHide(); });
 }
 
 bool ViewAdsCell::IsShowingOrWillShow() const {
   const std::scoped_lock lock(mutex);
-  return AdsStatus() == Showing || (AdsStatus() == Loading && showAfterLoaded);
+  return AdsStatus() == Showing || (AdsStatus() == Loading && actionAfterLoaded == ViewAction::Show);
 }
 
 void ViewAdsCell::SetAdsLoaded() {
   {
     const std::scoped_lock lock(mutex);
-    if (!Accept("SetAdsLoaded", Loading, showAfterLoaded ? Showing : Hiding)) return;
+    const bool show = actionAfterLoaded == ViewAction::Show;
+    if (!Accept("SetAdsLoaded", Loading, show ? Showing : Hiding)) return;
+    actionAfterLoaded = ViewAction::None;
     // The SDK is told either way: some show a view as soon as it has loaded.
-    Attempt([this] { showAfterLoaded ? ExecuteShow() : ExecuteHide(); });
+    Attempt([&] { show ? ExecuteShow() : ExecuteHide(); });
   }
   Emit(&AdsCellEvents::onLoaded);
 }

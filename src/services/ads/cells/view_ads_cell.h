@@ -6,6 +6,11 @@
 
 namespace rq::Norvo::AdsSystem {
 
+/// What a view does when its load ends.
+enum class ViewAction { None, Show, Hide };
+using BannerAction = ViewAction;
+using MRecAction = ViewAction;
+
 /// A banner or MRec. Once loaded it goes between `Hiding` and `Showing` as often as asked; while it loads, it remembers
 /// which was asked last.
 class ViewAdsCell : public AdsCell {
@@ -27,7 +32,7 @@ class ViewAdsCell : public AdsCell {
  private:
   /// Keeps a request from slipping past a load that ends on the SDK's thread. An SDK may report from inside a call.
   mutable std::recursive_mutex mutex;
-  bool showAfterLoaded = true;
+  ViewAction actionAfterLoaded = ViewAction::Show;
 };
 
 using BannerAdsCell = ViewAdsCell;

@@ -70,6 +70,9 @@ class FakeFullScreenAdsService final : public FakeService<Format> {
   }
 };
 
+using FakeInterstitialAdsService = FakeFullScreenAdsService<InterstitialFormat, ShowInterstitialResult::Skipped>;
+using FakeRewardedAdsService = FakeFullScreenAdsService<RewardedFormat, ShowRewardedResult::Finished>;
+
 class FakeAppOpenAdsService final : public FakeService<AppOpenFormat> {
  public:
   using FakeService::FakeService;
@@ -149,9 +152,9 @@ class FakeNativeAdsService final : public FakeService<NativeFormat> {
 
 }  // namespace
 
-FakeAdsService::FakeAdsService() : AdsService(kId) {
-  Serve<InterstitialFormat, FakeFullScreenAdsService<InterstitialFormat, ShowInterstitialResult::Skipped>>(*this);
-  Serve<RewardedFormat, FakeFullScreenAdsService<RewardedFormat, ShowRewardedResult::Finished>>(*this);
+FakeAdsService::FakeAdsService() : AdsService(id) {
+  Serve<InterstitialFormat, FakeInterstitialAdsService>(*this);
+  Serve<RewardedFormat, FakeRewardedAdsService>(*this);
   Serve<AppOpenFormat, FakeAppOpenAdsService>(*this);
   Serve<BannerFormat, FakeBannerAdsService>(*this);
   Serve<MRecFormat, FakeMRecAdsService>(*this);

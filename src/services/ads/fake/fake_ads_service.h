@@ -16,7 +16,7 @@ BOOST_DEFINE_ENUM_CLASS(FakeAdsShowMode, Normal, Silent)
 /// A network for testers: it serves all six formats with placeholders, and needs no SDK.
 class FakeAdsService final : public AdsService {
  public:
-  static constexpr const char* kId = "fake";
+  static constexpr const char* id = "fake";
 
   FakeAdsService();
 

@@ -22,7 +22,7 @@ void PreloadedAdsManager<Format, Content...>::Load(const std::string& placementN
 template <class Format, class... Content>
 void PreloadedAdsManager<Format, Content...>::OnShowEnded(const AdsReadyData& chosen, typename Format::ShowResult) {
   const auto reload = [chosen] { chosen.adsService->Of(Format::kFormat).LoadIfNotReady(chosen.placementName); };
-  AdsUtility::CallDelay_LoadsAdsAfterShow(AdsConst::kDelayTimeLoadAfterEndShow, {chosen.adsService, reload});
+  AdsUtility::CallDelay_LoadsAdsAfterShow(AdsConst::delayTimeLoadAfterEndShow, {chosen.adsService, reload});
 }
 
 template <class Format>

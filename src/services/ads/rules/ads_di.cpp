@@ -8,10 +8,10 @@ namespace rq::DataSystem::Ads::AdsDI {
 
 using namespace GameItemSystem;
 
-bool IsRemovedAdsForever() { return InventoryDI::HasInInventory(GameItemIdDefine::kRemoveAdsForever); }
+bool IsRemovedAdsForever() { return InventoryDI::HasInInventory(GameItemIdDefine::remove_ads_forever); }
 
 void SetRemovedAdsForeverStatus(bool status) {
-  InventoryDI::Singleton::SetAmount(GameItemIdDefine::kRemoveAdsForever, status ? 1 : 0);
+  InventoryDI::Singleton::SetAmount(GameItemIdDefine::remove_ads_forever, status ? 1 : 0);
   OnRemoveAdsForeverChanged().Emit({status});
 }
 

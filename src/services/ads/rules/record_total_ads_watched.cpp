@@ -1,6 +1,7 @@
 #include "services/ads/rules/record_total_ads_watched.h"
 
 #include "economy/player/ue_history.h"
+#include "services/ads/ads_format_names.h"
 #include "services/ads/ads_manager.h"
 
 namespace rq {
@@ -9,12 +10,12 @@ namespace {
 using namespace Norvo::AdsSystem;
 using namespace Norvo::UserEventHistorySystem;
 
-void CountInterstitial(const OnAfterShowData<InterstitialFormat>& show) {
-  if (show.showResult >= ShowInterstitialResult::Skipped) UEHistory::PlusAmountToday(UEHLibrary::kWatchInterAds, 1);
+void CountInterstitial(const OnAfterShowInterstitialData& show) {
+  if (show.showResult >= ShowInterstitialResult::Skipped) UEHistory::PlusAmountToday(UEHLibrary::watch_inter_ads, 1);
 }
 
-void CountRewarded(const OnAfterShowData<RewardedFormat>& show) {
-  if (show.showResult == ShowRewardedResult::Finished) UEHistory::PlusAmountToday(UEHLibrary::kWatchRewardedAds, 1);
+void CountRewarded(const OnAfterShowRewardedData& show) {
+  if (show.showResult == ShowRewardedResult::Finished) UEHistory::PlusAmountToday(UEHLibrary::watch_rewarded_ads, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/cheats/cheat_access.h"
+#include "shell/cheats/popup_enable_cheat.h"
 
 #include "base/settings.h"
 #include "engine/gui/button.h"
@@ -13,23 +13,7 @@ namespace {
 using Norvo::ToastSystem::ToastMultiple;
 using Norvo::WindowSystem::WindowManager;
 
-constexpr int kTapsNeeded = 5;
-constexpr double kLongestGap = 0.25;
-
 }  // namespace
-
-void ButtonOpenEnableCheat::Describe(Fields& fields) { fields("buttonEnableCheat", buttonEnableCheat); }
-
-void ButtonOpenEnableCheat::Awake() { buttonEnableCheat->onClick.Add(this, &ButtonOpenEnableCheat::OnTap); }
-
-void ButtonOpenEnableCheat::Update() {
-  if (Time::UnscaledNow() - lastTimeClick > kLongestGap) clickedButtonEnableCheat = 0;
-}
-
-void ButtonOpenEnableCheat::OnTap() {
-  lastTimeClick = Time::UnscaledNow();
-  if (++clickedButtonEnableCheat >= kTapsNeeded) WindowManager::OpenWindow("popup enable cheat");
-}
 
 void PopupEnableCheat::Describe(Fields& fields) {
   fields("window", window);

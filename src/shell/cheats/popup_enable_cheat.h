@@ -9,21 +9,6 @@ class TextInput;
 
 namespace rq::CheatSystem {
 
-/// The hidden way in: five quick taps open the window that asks for the access code.
-class ButtonOpenEnableCheat final : public Component {
- public:
-  void Describe(Fields& fields) override;
-
- private:
-  void Awake() override;
-  void Update() override;
-  void OnTap();
-
-  Ref<Button> buttonEnableCheat;
-  int clickedButtonEnableCheat = 0;
-  double lastTimeClick = 0;
-};
-
 /// Asks for the access code, the setting "developer.accessCode", and once it is given leads to the panel.
 class PopupEnableCheat final : public Component {
  public:
@@ -40,8 +25,5 @@ class PopupEnableCheat final : public Component {
   Ref<Button> buttonEnable;
   Ref<Button> buttonOpenPopupCheat;
 };
-
-/// Marks the panel's window, whose buttons look after themselves.
-class PopupCheatManager final : public Component {};
 
 }  // namespace rq::CheatSystem

@@ -1,4 +1,4 @@
-#include "shell/cheats/cheat_di.h"
+#include "shell/cheats/cheat_utility.h"
 
 #include "engine/gui/canvas_group.h"
 
