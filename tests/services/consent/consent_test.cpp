@@ -68,6 +68,19 @@ TEST_F(ConsentTest, IsNeitherAskedNorPassedWhereItDoesNotApply) {
   EXPECT_EQ(log.Count("user consent"), 0);
 }
 
+TEST_F(ConsentTest, AWindowThatCannotBeShownEndsTheStartUpWithoutAnAnswer) {
+  WriteAsset("resources/window/popup_gdpr.yaml", "{name: Broken, active: false, Window: {}}");
+  Boot();
+  const auto ready = Scenes::Find<AppLovinAdsService>()->InitializeFromExternal();
+  Wait(1);
+  EXPECT_TRUE(ready.IsFaulted());
+  EXPECT_TRUE(AdsManager::IsInitialized());
+  EXPECT_EQ(GdprDI::GetGdprStatus(), GdprStatus::NotDetermined);
+  EXPECT_EQ(log.Count("user consent"), 0);
+  EXPECT_EQ(log.TakeExceptions().size(), 1U);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("AdsService applovin init failed -> remove"));
+}
+
 TEST_F(ConsentTest, BothLinksLeadToTheShippedPage) {
   WriteAsset("pages/a b#1.html", "");
   BootAndLoad();
