@@ -16,7 +16,8 @@ constexpr const char* kCloseAppOpenAd = "FakeAdsAppOpenUI.buttonSuccess";
 
 class DeveloperPanel : public RovatPlay {
  protected:
-  DeveloperPanel() : RovatPlay(Rovat::crazyProfile, "buttonRovatCrazy") {}
+  explicit DeveloperPanel(Rovat::ModeProfile& mode = Rovat::crazyProfile, const char* hubButton = "buttonRovatCrazy")
+      : RovatPlay(mode, hubButton) {}
 
   void OpenSettings() {
     player->Tap("MainMenuManager.buttonSetting");
@@ -104,15 +105,34 @@ TEST_F(DeveloperPanel, AddedCoinsShowOnAQuendleItemButton) {
   EXPECT_EQ(Coins(), 100000);
   EXPECT_FALSE(PlayDriver::IsVisible("QuendleItemButton.iconVideo"));
   EXPECT_TRUE(PlayDriver::IsVisible("QuendleItemButton.textPrice"));
+  player->Wait(0.1);
+  EXPECT_EQ(PlayDriver::TextOf(*Target("MoneyDisplayer.textAmount").ActiveObjects().at(0)), "100000");
   Look("overlay");
 }
 
-TEST_F(DeveloperPanel, UnlocksTheLastLevelsWhereTheOverlayHidesTheHud) {
+struct Hud {
+  Rovat::ModeProfile* mode;
+  const char* hubButton;
+  const char* lastFaded;
+};
+
+void PrintTo(const Hud& hud, std::ostream* out) { *out << hud.hubButton; }
+
+class DeveloperPanelInRovat : public DeveloperPanel, public testing::WithParamInterface<Hud> {
+ protected:
+  DeveloperPanelInRovat() : DeveloperPanel(*GetParam().mode, GetParam().hubButton) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, DeveloperPanelInRovat,
+                         testing::Values(Hud{&Rovat::crazyProfile, "buttonRovatCrazy", "Button Add Bullet By Ads"},
+                                         Hud{&Rovat::feedingProfile, "buttonRovatFeeding", "Button Shop"},
+                                         Hud{&Rovat::jigsawProfile, "buttonRovatJigsaw", "Coin Displayer"}));
+
+TEST_P(DeveloperPanelInRovat, UnlocksTheLastLevelWhereTheOverlayHidesTheHud) {
   LaunchToHub();
   OpenPanel();
   Press("Unlock Levels");
-  EXPECT_TRUE(Rovat::feedingProfile.IsLevelCompleted(2));
-  EXPECT_TRUE(Rovat::jigsawProfile.IsLevelCompleted(2));
+
   Press("Overlay");
   ClosePanel();
   EnterLevel(3);
@@ -120,8 +140,8 @@ TEST_F(DeveloperPanel, UnlocksTheLastLevelsWhereTheOverlayHidesTheHud) {
   const auto alphaOf = [](const char* object) { return Find<CanvasGroup>(object)->alpha; };
   for (const float alpha : {0, 1}) {
     player->Tap("Cheat HUD");
-    EXPECT_EQ(alphaOf("Always UI/Button Back"), alpha);
-    EXPECT_EQ(alphaOf("Button Add Bullet By Ads"), alpha);
+    EXPECT_EQ(alphaOf("Text Level"), alpha);
+    EXPECT_EQ(alphaOf(GetParam().lastFaded), alpha);
     EXPECT_TRUE(PlayDriver::Shows(alpha == 0 ? "Show Game UI" : "Hide Game UI"));
   }
 

@@ -32,8 +32,8 @@ Amount SingletonAmount(const std::string& id, AmountType type) {
 std::vector<Amount> EntryAmounts(const std::string& id, AmountType type) {
   std::vector<Amount> amounts;
   for (SGNode& entry : Entries()) {
-    if (entry[Field::id].GetString() == id && entry.HasChild(Field::amount))
-      amounts.push_back(ReadAmount(entry[Field::amount], type));
+    if (entry[Field::id].GetString() != id || !entry.HasChild(Field::amount)) continue;
+    amounts.push_back(ReadAmount(entry[Field::amount], type));
   }
   return amounts;
 }

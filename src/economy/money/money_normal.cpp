@@ -37,7 +37,11 @@ MoneyTransactionData MoneyNormal::Transact(MoneyTransactionType type, const Deci
     transaction.result = MoneyTransactionResult::NotEnough;
   } else {
     SetAmount(increases ? Amount() + amount : Amount() - amount);
-    increases ? UEHistory_PlusMoney(amount) : UEHistory_MinusMoney(amount);
+    if (increases) {
+      UEHistory_PlusMoney(amount);
+    } else {
+      UEHistory_MinusMoney(amount);
+    }
     OnTransaction().Emit(transaction);
   }
   return transaction;

@@ -42,6 +42,7 @@ class MoneyNormal : public MoneyBase {
   Names names;
 };
 
+/// The two currencies. Without a subject to share, each emits on one of its own.
 struct MoneyCoin final : MoneyNormal {
   explicit MoneyCoin(TransactionSubject onTransaction = {});
 };

@@ -25,6 +25,7 @@ class ButtonCheat_ShowRewarded final : public ButtonCheatBase {
   void Button_OnClick() override;
 };
 
+/// These two take the views of every network off the screen.
 class ButtonCheat_HideAllBanner final : public ButtonCheatBase {
   void Button_OnClick() override;
 };

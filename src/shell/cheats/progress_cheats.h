@@ -7,6 +7,7 @@
 
 namespace rq::CheatSystem {
 
+/// Pays `amount` of one currency; for coins it also has the item buttons refresh.
 class ButtonCheat_AddMoney final : public LabelledButtonCheat {
  public:
   void Describe(Fields& fields) override;

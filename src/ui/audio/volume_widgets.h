@@ -28,6 +28,7 @@ class VolumeWidget : public Component {
   std::vector<VolumeType> listVolumeType;
 };
 
+/// Any volume, as the share of a slider.
 class VolumeSlider final : public VolumeWidget {
  public:
   void Describe(Fields& fields) override;

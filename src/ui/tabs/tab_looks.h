@@ -54,6 +54,7 @@ class TabButtonChangeUI final : public TabButton {
   Ref<GameObject> selectedUI;
 };
 
+/// Opens its tab, and looks the same whether or not that is the current one.
 class TabButtonDoNothing final : public TabButton {
  public:
   void OnTabViewTransition() override {}
@@ -65,6 +66,7 @@ class TabContentChangeActive final : public TabContent {
   void OnTabViewTransition() override { Content().SetActive(IsSelected()); }
 };
 
+/// A page that stays active, as those of a strip do.
 class TabContentDoNothing final : public TabContent {
  public:
   void OnTabViewTransition() override {}

@@ -39,6 +39,7 @@ class ScrollViewAdapterTest : public EngineTest {
     content = Find<RectTransform>("Content");
     SetTotal(cells);
     Step();
+    EXPECT_EQ(Find<RectTransform>("Row/Cell")->Pivot(), Vec2(0.3F, 0.6F));
   }
 
   void SetTotal(int cells) {

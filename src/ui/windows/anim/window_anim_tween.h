@@ -45,6 +45,7 @@ class WindowAnimTween : public WindowAnim {
   Tween currentTween;
 };
 
+/// Only fades, and needs no `content`.
 class WindowAnimTweenFade final : public WindowAnimTween {
   Look OpenPose() const override { return {1}; }
   Look ClosedPose() const override { return {0}; }
