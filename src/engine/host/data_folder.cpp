@@ -14,6 +14,8 @@
 namespace rq {
 namespace {
 
+constexpr std::uintmax_t kRoomToBegin = 64 * 1024;
+
 /// The variable's value when it is an absolute path.
 std::filesystem::path PathVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -31,6 +33,11 @@ std::filesystem::path DataFolder::DefaultPath(std::string_view name) {
 DataFolder::DataFolder(const std::filesystem::path& path) : path(std::filesystem::absolute(path)) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
+  // Saves that exist are played on and written once there is room, but a first launch has nothing to open.
+  if (!error && std::filesystem::is_empty(path, error) &&
+      std::filesystem::space(path, error).available < kRoomToBegin) {
+    error = std::make_error_code(std::errc::no_space_on_device);
+  }
   if (!error && access(path.c_str(), W_OK | X_OK) == 0) descriptor = open(path.c_str(), O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
     const std::string reason = error ? error.message() : std::strerror(errno);
