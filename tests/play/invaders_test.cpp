@@ -6,6 +6,7 @@
 
 #include "economy/player/tracking_di.h"
 #include "engine/assets/assets.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -268,6 +269,36 @@ TEST_F(InvadersPlay, OnlyAnAimedReleaseSpendsAKnifeAndFiveMoreHelpWhenTheyRunOut
   EXPECT_EQ(Knives(), 11);
 }
 
+TEST_F(InvadersPlay, ARoundStandsStillWhilePausedAndOutlastsAdvertisementsThatFailOrComeLate) {
+  Enter(kMode);
+  player->UntilVisible("QuendleEnemy");
+  player->Tap(kSlow);
+  player->SetPaused(true);
+  const Vec2 place = PlaceOf("QuendleEnemy");
+  player->Wait(60);
+  EXPECT_EQ(PlaceOf("QuendleEnemy"), place);
+  player->SetPaused(false);
+  player->Until("the slow is over", [] { return Read(kSlowTime).empty(); }, 6);
+
+  SetRewardedAd("[60, Displayed, Card, Reward, Closed]");
+  player->Tap(kSlow);
+  player->Until("the round is lost", [] { return PlayDriver::IsVisible(kLost); }, 60);
+  player->Until("the reward", [&] { return log.Count("event ads_reward_complete") > 0; }, 60);
+  EXPECT_EQ(QuendleInvadersDI::BaseSpeed(), 1) << "The slow came after the round was lost.";
+
+  SetRewardedAd("[DisplayFailed]");
+  AllowError("ads show failed");
+  player->Wait(3);
+  player->Tap(kLost);
+  player->Wait(3);
+  EXPECT_FALSE(QuendleInvadersDI::CheckContinueGame());
+  SetRewardedAd("[Displayed, Card, Reward, Closed]");
+  player->Wait(10);
+  Revive();
+  EXPECT_NEAR(MeasureSpeed(), 1, 0.01);
+  EXPECT_TRUE(IsAtWave(2));
+}
+
 TEST_F(InvadersPlay, TheSlowLastsFiveSecondsAndNeverBeyondItsScene) {
   Enter(kMode);
   GiveCoins(80);
@@ -310,6 +341,7 @@ TEST_F(InvadersPlay, TheUpgradeKillsArmourAtOnceAndLikeTheFullLineEndsWithItsWav
   Defend([] { return IsAtWave(4); });
   for (const char* button : {kUpgrade, kUpgrade, kFindWay, kFindWay}) player->Tap(button);
   EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(Target("In Use").ActiveObjects().size(), 2U);
 
   Defend([] { return PlayDriver::IsVisible("Armoured"); });
   const auto armoured = Target("Armoured").ActiveObjects().at(0)->Parent();
@@ -328,14 +360,45 @@ TEST_F(InvadersPlay, TheUpgradeKillsArmourAtOnceAndLikeTheFullLineEndsWithItsWav
   Defend([] { return IsAtWave(5); });
   player->Press(Finger({0, 3}));
   EXPECT_LE(Dots().size(), 50U);
+  EXPECT_FALSE(PlayDriver::IsVisible("In Use"));
   player->Release();
   EXPECT_FALSE(PlayDriver::IsVisible("KnifeBullet.trailUpgradeDamage"));
 }
 
-class InvadersShapePlay : public InvadersPlay, public testing::WithParamInterface<std::pair<int, int>> {};
+TEST_F(InvadersPlay, TheWallsFollowAResizedWindow) {
+  Enter(kMode);
+  UntilWave(1);
+  Screen::SetSize(720, 960);
+  Step(2);
+  Throw({3, 0.5F});
+  float reach = 0;
+  for (; PlayDriver::IsVisible("KnifeBullet"); Step()) reach = std::max(reach, PlaceOf("KnifeBullet").x);
+  EXPECT_NEAR(reach, 4.8, 0.3);
+}
+
+using InvadersShapePlay = OnScreen<InvadersPlay>;
+INSTANTIATE_TEST_SUITE_P(Screens, InvadersShapePlay, kScreenShapes);
+
+TEST_P(InvadersShapePlay, EveryPhaseFits) {
+  Enter(kMode);
+  GiveCoins(1000);
+  LookAfter(6.5, "1_introduction");
+  UntilWave(1);
+  LookAfter(1, "2_first_wave");
+  Defend([] { return PlayDriver::IsVisible("QuendleBoss"); });
+  player->Wait(6);
+  for (const char* button : {kSlow, kAddKnife, kUpgrade, kFindWay}) player->Tap(button);
+  player->Press(Finger({2, 3}));
+  LookAfter(1, "3_boss");
+  player->Release();
+  player->UntilGone("PlayerInvadersBase");
+  LookAfter(2.5, "4_broken");
+  Revive();
+  Defend([] { return Read(kCentreText) == "你赢了"; });
+  Look("5_won");
+}
 
 TEST_P(InvadersShapePlay, OnASecondVisitKnivesFollowTheFullLineThroughOneBounce) {
-  std::tie(options.width, options.height) = GetParam();
   Enter(kMode);
   UntilWave(1);
   player->Press(Finger({1, 3}));
@@ -374,9 +437,6 @@ TEST_P(InvadersShapePlay, OnASecondVisitKnivesFollowTheFullLineThroughOneBounce)
     EXPECT_LT(heading.x * heading.y * aim.x, 0) << "It bounces exactly once";
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, InvadersShapePlay,
-                         testing::Values(std::pair(720, 960), std::pair(540, 960), std::pair(540, 1260)));
 
 }  // namespace
 }  // namespace rq

@@ -70,11 +70,6 @@ class IqPlay : public QuendlePlay {
     player->Tap(kKnife);
   }
 
-  /// Rewarded advertisements from now on run that way.
-  void SetRewardedAd(std::string_view steps) {
-    Configure(fmt::format("sdk: {{max: {{show: {{Rewarded: {0}}}}}, admob: {{show: {{Rewarded: {0}}}}}}}", steps));
-  }
-
   static bool IsRed() {
     const bool red = Find<SpriteRenderer>("Classroom/Background")->sprite->Name() == "classroom_red";
     EXPECT_EQ(Find<GlitchEffect>("/Main Camera")->IsEnabled(), red);
@@ -295,6 +290,26 @@ TEST_F(IqPlay, AListHasItsShareOfEachDifficultyInTheOrderOfBranches) {
   }
 }
 
+TEST_F(IqPlay, HelpThatComesAfterItsQuestionGoesToTheNextOne) {
+  Enter(kQuiz);
+  Answer(true);
+  player->Tap("Help Time");  // The answers are still there, but the question is over.
+  const QuendleQuestionRow& second = AwaitQuestion();
+  EXPECT_EQ(SecondsLeft(), second.questionTime + 10);
+
+  player->Tap("Help Hint");
+  player->Until("the last second", [] { return SecondsLeft() == 1; });
+  SetRewardedAd("[2.5, Displayed, Card, Reward, Closed]");
+  player->Tap("Help Hint");
+  player->Until("the time is up", [] { return Read(kMistakes) == "1/5"; }, 3);
+  const int correct = AwaitQuestion().answerCorrect;
+  EXPECT_TRUE(PlayDriver::IsVisible(AnswerButton(correct) + "/Hint"));
+
+  player->Tap(AnswerButton(correct));
+  AwaitQuestion();
+  EXPECT_FALSE(PlayDriver::IsVisible("AnswerButton.hintImage"));
+}
+
 struct HelpItem {
   QuendleItemEnum item;
   std::string button;
@@ -347,17 +362,9 @@ INSTANTIATE_TEST_SUITE_P(Items, IqHelpPlay,
                                          HelpItem{QuendleItemEnum::IqLessAnswer, "Help Less Answer"}),
                          [](const auto& info) { return EnumName(info.param.item); });
 
-/// The parameter is the screen's size.
-class IqLookPlay : public IqPlay, public testing::WithParamInterface<std::pair<int, int>> {
- protected:
-  void LookAfter(double seconds, std::string_view name) {
-    player->Wait(seconds);
-    Look(name);
-  }
-};
+using IqLookPlay = OnScreen<IqPlay>;
 
 TEST_P(IqLookPlay, EveryPhaseFits) {
-  std::tie(options.width, options.height) = GetParam();
   Enter(kQuiz);
   LookAfter(2, "01_greeting");
   LookAfter(5.5, "02_introduction");
@@ -385,8 +392,7 @@ TEST_P(IqLookPlay, EveryPhaseFits) {
   LookAfter(1, "13_replay");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, IqLookPlay,
-                         testing::Values(std::pair{540, 960}, std::pair{720, 960}, std::pair{540, 1260}));
+INSTANTIATE_TEST_SUITE_P(Screens, IqLookPlay, kScreenShapes);
 
 }  // namespace
 }  // namespace rq

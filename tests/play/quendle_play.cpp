@@ -44,6 +44,15 @@ void QuendlePlay::EnterFromCharacterChoice(Quendle::QuendleGameType mode) {
   player->UntilScene(entrance.scene);
 }
 
+void QuendlePlay::SetRewardedAd(std::string_view steps) {
+  Configure(fmt::format("sdk: {{max: {{show: {{Rewarded: {0}}}}}, admob: {{show: {{Rewarded: {0}}}}}}}", steps));
+}
+
+void QuendlePlay::LookAfter(double seconds, std::string_view name) {
+  player->Wait(seconds);
+  Look(name);
+}
+
 int QuendlePlay::ClaimPlain() {
   const int before = Coins();
   player->Tap("PopupWinQuendleClone.buttonNoThanks");

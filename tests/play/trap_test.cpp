@@ -4,6 +4,7 @@
 #include "economy/player/tracking_di.h"
 #include "engine/assets/assets.h"
 #include "engine/gui/image.h"
+#include "engine/host/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -59,21 +60,8 @@ class TrapPlay : public QuendlePlay {
   }
 };
 
-struct Shape {
-  int width;
-  int height;
-};
-
-class TrapPlayOnScreen : public TrapPlay, public testing::WithParamInterface<Shape> {
- protected:
-  void SetUp() override {
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-  }
-};
-
-INSTANTIATE_TEST_SUITE_P(, TrapPlayOnScreen, testing::Values(Shape{540, 960}, Shape{720, 960}, Shape{540, 1260}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+using TrapPlayOnScreen = OnScreen<TrapPlay>;
+INSTANTIATE_TEST_SUITE_P(Screens, TrapPlayOnScreen, kScreenShapes);
 
 TEST_P(TrapPlayOnScreen, ACarefulPlayerWinsEveryDifficultyAndEachPaysMore) {
   Enter(kMode);
@@ -241,6 +229,20 @@ TEST_F(TrapPlay, APressOnAButtonNeitherStartsTheRoundNorDrags) {
   Wait(2);
   EXPECT_EQ(Clock(), "00:20");
   EXPECT_EQ(Find("/Player")->transform.Position(), Vec3(0));
+}
+
+TEST_F(TrapPlay, ThePlayAreaAndThePlayerFollowAResizedWindow) {
+  options.width = 720;
+  Enter(kMode);
+  player->UntilVisible("Drag Hint");
+  Wait(1);
+  player->Drag("PlayerMove", Vec2(719, 480));
+  EXPECT_NEAR(Find("/Player")->transform.Position().x, 4.3, 0.001);
+  Screen::SetSize(540, 1260);
+  Step(2);
+  EXPECT_NEAR(Find("/Player")->transform.Position().x, 3.1, 0.001);
+  EXPECT_NEAR(Round().RangeMoveX, 3.1, 0.001);
+  EXPECT_NEAR(Round().RangeMoveY, 4.9, 0.001);
 }
 
 TEST_F(TrapPlay, EachTrapWarnsThenStrikesAndGoesWithoutATrace) {

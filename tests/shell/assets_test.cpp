@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/errors.h"
 #include "base/settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
@@ -31,6 +32,14 @@ void CheckPicture(const Sprite& sprite) {
   if (std::ranges::all_of(sprite.BitmapAt(0.25F).Pixels(), [](Pixel pixel) { return pixel.a == 0; })) {
     throw Error("the picture is blank");
   }
+}
+
+/// A sound outside the mixer would play on after the player has switched sounds off.
+void CheckSounds(const GameObject& root) {
+  if (const auto source = root.GetComponent<AudioSource>(); source && source->Clip() && !source->output) {
+    throw Error(root.name + " plays a sound outside the mixer");
+  }
+  for (const auto& child : root.Children()) CheckSounds(*child);
 }
 
 class AssetsTest : public EngineTest {
@@ -65,7 +74,7 @@ class AssetsTest : public EngineTest {
     if (path == "settings.yaml") return;
     if (path.parent_path() == "scenes") return Scenes::Verify(path.stem().native());
     const Ref<Entity> loaded = Assets::Load(path.native());
-    if (const auto original = loaded.As<GameObject>()) Instantiate(original, shelf);
+    if (const auto original = loaded.As<GameObject>()) CheckSounds(*Instantiate(original, shelf));
     if (const auto sprite = loaded.As<Sprite>()) CheckPicture(*sprite);
   }
 
@@ -86,6 +95,7 @@ TEST_F(AssetsTest, TheCheckFindsEachKindOfFault) {
       {"templates/picture.yaml", "Image: {sprite: sprites/none.svg}", "none.svg"},
       {"templates/glyph.yaml", "Text: {text: Owl 🦉}", "no glyph for 🦉"},
       {"templates/tag.yaml", R"(Text: {text: '<sprite="cake">'})", "cake"},
+      {"templates/loud.yaml", "AudioSource: {clip: sounds/ui/click.ogg}", "outside the mixer"},
       {"sprites/blank.svg", R"(<svg width="9" height="9"></svg>)", "blank"},
       {"notes.docx", "", "of this kind"},
   };

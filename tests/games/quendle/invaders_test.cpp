@@ -56,7 +56,7 @@ TEST_F(Invaders, EachWaveDrawsWithinItsBoundsAndHasKnivesToSpare) {
     const auto& row = QuendleInvadersDI::CurrentRowData();
     std::set<int> bareCounts;
     for (int draw = 0; draw < 60; ++draw) {
-      const auto ids = QuendleInvadersResource::Main().ListIDEnemyCurrentWave();
+      const auto ids = QuendleInvadersResource::Instance()->ListIDEnemyCurrentWave();
       bareCounts.insert(static_cast<int>(std::ranges::count(ids, 0)));
       EXPECT_EQ(std::ranges::count(ids, 3), wave % 5 == 4);
       EXPECT_EQ(ids.back() == 3, wave % 5 == 4);

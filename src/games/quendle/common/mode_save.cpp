@@ -5,13 +5,19 @@
 namespace rq::Quendle {
 namespace {
 
-constexpr std::string_view kContinueGameKey = "continueGame";
+constexpr std::string_view quendleIQMode_key = "quendleIQMode";
+constexpr std::string_view quendleTrapMode_key = "quendleTrapMode";
+constexpr std::string_view quendleInvadersMode_key = "quendleInvadersMode";
+constexpr std::string_view difficultData_key = "difficultData";
+constexpr std::string_view iqPoint_key = "iqPoint";
+constexpr std::string_view waveData_key = "waveData_key";
+constexpr std::string_view continueGame_key = "continueGame";
 
-/// In the order of `QuendleGameType`.
+/// In the order of `QuendleGameType`. The quiz saves its difficulty under a key of its own.
 constexpr std::array<ModeSave, 3> kModes{{
-    {"quendleIQMode", "difficultData_key", "iqPoint", true},
-    {"quendleTrapMode", "difficultData", "waveData_key", true},
-    {"quendleInvadersMode", "difficultData", "waveData_key", false},
+    {quendleIQMode_key, "difficultData_key", iqPoint_key, true},
+    {quendleTrapMode_key, difficultData_key, waveData_key, true},
+    {quendleInvadersMode_key, difficultData_key, waveData_key, false},
 }};
 
 }  // namespace
@@ -28,10 +34,10 @@ int ModeSave::Progress() const { return Node()[progressKey].GetInt(0); }
 
 void ModeSave::SetProgress(int progress) const { Node()[progressKey].SetInt(progress); }
 
-bool ModeSave::ContinueGame() const { return Node()[kContinueGameKey].GetBool(false); }
+bool ModeSave::ContinueGame() const { return Node()[continueGame_key].GetBool(false); }
 
 void ModeSave::SetContinueGame(bool value) const {
-  Node()[kContinueGameKey].SetBool(value);
+  Node()[continueGame_key].SetBool(value);
   if (!value && clearsProgress) SetProgress(0);
 }
 

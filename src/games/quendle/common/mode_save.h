@@ -44,6 +44,9 @@ class ModeDI {
   static void SetContinueGame(bool value) { Save().SetContinueGame(value); }
 
  protected:
+  /// The factor on the speed of traps or invaders.
+  static constexpr std::string_view speedUp_key = "speedUp";
+
   static const ModeSave& Save() { return ModeSave::Of(mode); }
 };
 

@@ -3,14 +3,13 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
-#include "games/quendle/common/flash_red.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/common/quendle_manager.h"
 #include "games/quendle/common/quendle_utility.h"
 
 namespace rq::QuendleTrap {
 namespace {
 
-constexpr float kHitEffectSeconds = 2;
 constexpr float kRecoverySeconds = 0.5F;
 
 }  // namespace
@@ -25,33 +24,24 @@ void PlayerBase::Describe(Fields& fields) {
 
 void PlayerBase::PlayerHitTrap() {
   QuendleUtility::VibrateIfWanted();
-  Destroy(Spawn(hitEffect), kHitEffectSeconds);
+  Quendle::ShowEffect(hitEffect, GetTransform().Position());
   if (healthCount >= 0 && healthCount < std::ssize(bodyPlayer)) bodyPlayer[healthCount--]->SetActive(false);
-  StartTimeline(Recover());
+  StartTimeline(Quendle::Spare(collider, kRecoverySeconds));
   for (const Ref<SpriteRenderer> renderer : Object().GetComponentsInChildren<SpriteRenderer>()) {
     Quendle::FlashRed(renderer);
   }
 }
 
 void PlayerBase::DestroyPlayer() {
-  Spawn(dieEffect);
-  Spawn(dieEffect1);
+  for (const Ref<GameObject> effect : {dieEffect, dieEffect1}) {
+    if (effect) Instantiate(effect, GetTransform().Position());
+  }
   Object().SetActive(false);
 }
 
 void PlayerBase::Start() {
   Quendle::QuendleManager::instance->playerBase = this;
   if (!bodyPlayer.empty()) healthCount = static_cast<int>(bodyPlayer.size()) - 1;
-}
-
-Timeline PlayerBase::Recover() {
-  collider->SetEnabled(false);
-  co_await RealSeconds(kRecoverySeconds);
-  collider->SetEnabled(true);
-}
-
-Ref<GameObject> PlayerBase::Spawn(Ref<GameObject> effect) const {
-  return effect ? Instantiate(effect, GetTransform().Position()) : nullptr;
 }
 
 }  // namespace rq::QuendleTrap

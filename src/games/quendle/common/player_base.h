@@ -10,7 +10,7 @@ class Collider2D;
 
 namespace rq::QuendleTrap {
 
-/// The body that traps and invaders hit. A subclass that overrides `Describe` or `Start` calls this class's first.
+/// The body that traps and invaders hit.
 class PlayerBase : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -28,9 +28,6 @@ class PlayerBase : public Component {
   int healthCount = 4;  ///< The index of the part that goes next.
 
  private:
-  Timeline Recover();
-  Ref<GameObject> Spawn(Ref<GameObject> effect) const;
-
   /// Templates; each may be left out.
   Ref<GameObject> hitEffect;
   Ref<GameObject> dieEffect;

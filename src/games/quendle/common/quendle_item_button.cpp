@@ -44,6 +44,7 @@ void ShowNumber(Text& text, int number, bool shown) {
 void QuendleItemButton::Describe(Fields& fields) {
   fields("type", type);
   fields("iconVideo", iconVideo);
+  fields("markInUse", markInUse);
   fields("textPrice", textPrice);
   fields("textAmount", textAmount);
   fields("soundUsed", soundUsed);

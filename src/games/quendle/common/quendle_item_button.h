@@ -15,6 +15,9 @@ namespace rq::Quendle::UI {
 /// Sells one item, and shows what would pay for it: the player's own, else coins, else an advertisement.
 class QuendleItemButton final : public Component {
  public:
+  /// The one on that button.
+  static QuendleItemButton& Of(const Component& button) { return *button.GetComponent<QuendleItemButton>(); }
+
   void Describe(Fields& fields) override;
 
   /// Takes the payment, then runs `effect` and refreshes the button. An advertisement that is not watched to its end
@@ -22,6 +25,8 @@ class QuendleItemButton final : public Component {
   void Purchase(Action effect);
 
   void UpdateUI();
+  /// Marks an item whose effect lasts, for as long as it does.
+  void ShowInUse(bool inUse) { markInUse->SetActive(inUse); }
 
   /// Raised after each effect.
   Event<> onUsed;
@@ -34,6 +39,7 @@ class QuendleItemButton final : public Component {
 
   QuendleItemEnum type = QuendleItemEnum::IqHint;
   Ref<GameObject> iconVideo;
+  Ref<GameObject> markInUse;
   /// Each of these two is shown and hidden with its parent.
   Ref<Text> textPrice;
   Ref<Text> textAmount;

@@ -2,13 +2,19 @@
 
 #include "engine/gui/slider.h"
 #include "engine/gui/text.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/quendle/common/player_base.h"
 #include "games/quendle/common/quendle_puppet_animation.h"
 #include "games/quendle/common/quendle_utility.h"
+#include "ui/audio/audio_asset.h"
 
 namespace rq::Quendle {
 namespace {
+
+using Norvo::AudioSystem::AudioAssetExtension::PlayIfSet;
 
 constexpr float kStartDelaySeconds = 1;
 constexpr float kWinSeconds = 3;
@@ -20,12 +26,15 @@ void QuendleManager::Describe(Fields& fields) {
   RoundFrame::Describe(fields);
   fields("quendleGameType", quendleGameType);
   fields("healthSlider", healthSlider);
+  fields("bg", bg);
   fields("greenBG", greenBG);
   fields("redBG", redBG);
   fields("purpleBG", purpleBG);
   fields("playerBase", playerBase);
   fields("timeText", timeText);
   fields("rewardBonus", rewardBonus);
+  fields("soundAnnounce", soundAnnounce);
+  fields("soundWelCome", soundWelCome);
 }
 
 void QuendleManager::SetAngryCount(int count) {
@@ -52,6 +61,7 @@ bool QuendleManager::OnPointChange(bool result) {
 void QuendleManager::OnWin() {
   if (!Complete()) return;
   AnnounceWin();
+  PlayIfSet(soundAnnounce);
   StartTimeline(WinTimeline());
 }
 
@@ -59,6 +69,13 @@ void QuendleManager::OnLose() {
   if (!Complete()) return;
   AnnounceLoss(kLossTypingSeconds);
   StartTimeline(ShowLoss());
+}
+
+Vec2 QuendleManager::MeasurePlayArea(Vec2 margin) {
+  const Vec2 range = Camera::Main()->ScreenToWorld(Screen::Size()) - margin;
+  RangeMoveX = range.x;
+  RangeMoveY = range.y;
+  return range;
 }
 
 void QuendleManager::Awake() {
@@ -81,6 +98,7 @@ Timeline QuendleManager::DelayAwake() {
 
 Timeline QuendleManager::StartIntroduce() {
   if (quendlePuppetAnim) quendlePuppetAnim->SetAnimQuendle(QuendleAnimation::Talk, true);
+  PlayIfSet(quendlePuppetAnim && quendlePuppetAnim->IsActiveAndEnabled() ? soundWelCome : soundAnnounce);
   co_await Introduce(introduceString);
   HidePuppet();
   StartTimeline(DelayStartGame());

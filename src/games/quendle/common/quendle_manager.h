@@ -5,6 +5,7 @@
 namespace rq {
 class Slider;
 class Sprite;
+class SpriteRenderer;
 namespace QuendleTrap {
 class PlayerBase;
 }
@@ -30,6 +31,9 @@ class QuendleManager : public RoundFrame {
   virtual void OnLose();
   virtual void OnContinuePlayGame() {}
 
+  /// Makes the play area what the main camera shows less `margin` on each side, and answers its half size.
+  Vec2 MeasurePlayArea(Vec2 margin);
+
   bool IsCompleted() const { return quendleState == QuendleState::Completed; }
 
   QuendleState quendleState = QuendleState::WaitToStart;
@@ -53,6 +57,7 @@ class QuendleManager : public RoundFrame {
   void ResetHealth();
   void HidePuppet();
 
+  Ref<SpriteRenderer> bg;  ///< Shows one of the three sets.
   Ref<Sprite> greenBG;
   Ref<Sprite> redBG;
   Ref<Sprite> purpleBG;
@@ -65,7 +70,10 @@ class QuendleManager : public RoundFrame {
   bool Complete();
   Timeline WinTimeline();
 
-  Ref<Slider> healthSlider;  ///< May be left out.
+  /// These three may be left out.
+  Ref<Slider> healthSlider;
+  Ref<Norvo::AudioSystem::AudioAsset> soundAnnounce;  ///< With each typed text once Quendle has left.
+  Ref<Norvo::AudioSystem::AudioAsset> soundWelCome;   ///< With the one that he says.
 };
 
 }  // namespace rq::Quendle

@@ -8,6 +8,8 @@
 #include "base/random.h"
 #include "economy/helpers/vibration.h"
 #include "economy/player/setting_di.h"
+#include "engine/host/screen.h"
+#include "engine/scene/waits.h"
 
 namespace rq::QuendleUtility {
 
@@ -31,6 +33,11 @@ std::vector<int> RandomInlist(bool repeat, int memCount, int lengthParentList) {
 }
 
 std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
+
+Timeline UntilResized() {
+  const Vec2 size = Screen::Size();
+  co_await Until([size] { return Screen::Size() != size; });
+}
 
 void VibrateIfWanted() {
   if (DataSystem::Setting::SettingDI::Haptic()) Vibration::Vibrate();

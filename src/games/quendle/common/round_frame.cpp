@@ -23,6 +23,7 @@ constexpr float kSwellSeconds = 0.4F;
 constexpr float kMusicFadeSeconds = 2;
 constexpr float kSecondsPerCharacter = 0.05F;
 constexpr float kReadingSeconds = 2;
+constexpr float kVerdictScale = 2;
 constexpr float kWinTypingSeconds = 1.5F;
 
 void ShowCount(Ref<Text> text, int count, int limit) {
@@ -48,6 +49,7 @@ void RoundFrame::Describe(Fields& fields) {
   fields("losePopup", losePopup);
   fields("backHomeButton", backHomeButton);
   fields("musicBG", musicBG);
+  fields("onWin", onWin);
 }
 
 void RoundFrame::SetPointCount(int count) {
@@ -92,9 +94,17 @@ void RoundFrame::Announce(std::string content, float seconds) {
   Tweens::Type(introduceText, std::move(content), seconds);
 }
 
-void RoundFrame::AnnounceWin() { Announce("你赢了", kWinTypingSeconds); }
+void RoundFrame::AnnounceWin() {
+  AnnounceVerdict("你赢了", kWinTypingSeconds);
+  onWin.Invoke();
+}
 
-void RoundFrame::AnnounceLoss(float seconds) { Announce("你输了", seconds); }
+void RoundFrame::AnnounceLoss(float seconds) { AnnounceVerdict("你输了", seconds); }
+
+void RoundFrame::AnnounceVerdict(std::string words, float seconds) {
+  introduceText->GetTransform().SetLocalScale(Vec3(kVerdictScale));
+  Announce(std::move(words), seconds);
+}
 
 Timeline RoundFrame::Introduce(std::string content) {
   const float typing = kSecondsPerCharacter * static_cast<float>(RichText::VisibleLength(content));

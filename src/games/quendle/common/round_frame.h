@@ -50,8 +50,7 @@ class RoundFrame : public Component {
   /// Wires the popups and the back button, names the mode to the popups, and fades the music in.
   void Awake() override;
 
-  /// Shows the centre text and types `content` into it.
-  void Announce(std::string content, float seconds);
+  /// These two type the round's last words into the centre text.
   void AnnounceWin();
   void AnnounceLoss(float seconds);
   /// Types `content`, leaves time to read it, and hides the centre text.
@@ -69,6 +68,9 @@ class RoundFrame : public Component {
   int angryMax = 5;                               ///< The hits, or wrong answers, that lose.
 
  private:
+  /// Shows the centre text and types `content` into it.
+  void Announce(std::string content, float seconds);
+  void AnnounceVerdict(std::string words, float seconds);
   Timeline Interstitial(std::string reason) const;
   Timeline GoHome();
 
@@ -80,6 +82,7 @@ class RoundFrame : public Component {
   Ref<PopupLoseQuendleClone> losePopup;
   Ref<Button> backHomeButton;
   Ref<Norvo::AudioSystem::AudioAsset> musicBG;
+  Event<> onWin;  ///< For the scene to dress itself.
 
   int pointCount = 0;
   int angryCount = 0;

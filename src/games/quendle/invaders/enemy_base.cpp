@@ -6,8 +6,7 @@
 #include "core/events/event_key.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/instantiate.h"
-#include "games/quendle/common/flash_red.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/invaders/movers.h"
 #include "ui/audio/audio_asset.h"
 
@@ -17,13 +16,6 @@ namespace {
 using Quendle::QuendleState;
 
 constexpr float kRecoverySeconds = 0.4F;
-constexpr float kBloodSeconds = 2;
-
-Timeline Recover(Ref<Collider2D> collider) {
-  collider->SetEnabled(false);
-  co_await RealSeconds(kRecoverySeconds);
-  collider->SetEnabled(true);
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ void EnemyBase::OnHitDame(int damage) {
     return;
   }
   SetCurrentLevel(level - damage);
-  StartTimeline(Recover(collider));
+  StartTimeline(Quendle::Spare(collider, kRecoverySeconds));
 }
 
 void EnemyBase::OnDeath() {
@@ -66,7 +58,7 @@ void EnemyBase::UpdateUIEnemy() {
 }
 
 void EnemyBase::DesTroyEnemy() {
-  if (bloodTemplate) Destroy(Instantiate(bloodTemplate, GetTransform().Position()), kBloodSeconds);
+  Quendle::ShowEffect(bloodTemplate, GetTransform().Position());
   EventDispatcher::Dispatch(EventKey::OnEnemyDeath);
   Object().SetActive(false);  // Or it could still touch the player in what is left of the frame.
   Destroy(Object());

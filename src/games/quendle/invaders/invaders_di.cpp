@@ -3,13 +3,11 @@
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_key.h"
 #include "games/quendle/invaders/invaders_resource.h"
-#include "games/quendle/invaders/wave_table.h"
 
 namespace rq::QuendleInvaders {
 namespace {
 
-constexpr std::string_view kSpeedUpKey = "speedUp";
-constexpr std::string_view kBaseSpeedUpKey = "baseSpeedUp";
+constexpr std::string_view baseSpeedUp_key = "baseSpeedUp";
 
 constexpr int kWavesPerSpeedStep = 3;
 constexpr float kSpeedStep = 0.15F;
@@ -25,26 +23,27 @@ void QuendleInvadersDI::UpwaveData(bool reset) {
 }
 
 const GameDataTable::QuendleInvaderWaveRow& QuendleInvadersDI::CurrentRowData() {
-  return *QuendleInvadersResource::Main().quendleInvaderWaveTable->DictRowI().At(GetCurrentwave());
+  return QuendleInvadersResource::Instance()->CurrentRow();
 }
 
-float QuendleInvadersDI::CurrentSpeed() { return Save().Node()[kSpeedUpKey].GetFloat(1); }
+float QuendleInvadersDI::CurrentSpeed() { return Save().Node()[speedUp_key].GetFloat(1); }
 
 void QuendleInvadersDI::CurrentSpeedUp(bool reset) {
-  Save().Node()[kSpeedUpKey].SetFloat(reset ? 1 : CurrentSpeed() + kSpeedStep);
+  Save().Node()[speedUp_key].SetFloat(reset ? 1 : CurrentSpeed() + kSpeedStep);
 }
 
 void QuendleInvadersDI::BaseSpeedContinuGame(int currentWave) {
   const int steps = currentWave / kWavesPerSpeedStep;
-  Save().Node()[kSpeedUpKey].SetFloat(1 + static_cast<float>(steps) * kSpeedStep);
+  Save().Node()[speedUp_key].SetFloat(1 + static_cast<float>(steps) * kSpeedStep);
 }
 
 float QuendleInvadersDI::BaseSpeed() {
-  return Save().Node()[kBaseSpeedUpKey].GetFloat(QuendleInvadersResource::Main().speedMoveBase);
+  return Save().Node()[baseSpeedUp_key].GetFloat(QuendleInvadersResource::Instance()->speedMoveBase);
 }
 
 void QuendleInvadersDI::BaseSpeedAfterUseItemSlow(bool used) {
-  Save().Node()[kBaseSpeedUpKey].SetFloat(QuendleInvadersResource::Main().speedMoveBase * (used ? kSlowFactor : 1));
+  Save().Node()[baseSpeedUp_key].SetFloat(QuendleInvadersResource::Instance()->speedMoveBase *
+                                          (used ? kSlowFactor : 1));
 }
 
 }  // namespace rq::QuendleInvaders

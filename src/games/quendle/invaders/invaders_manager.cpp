@@ -9,7 +9,7 @@
 #include "engine/gui/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
-#include "games/quendle/common/flash_red.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/invaders/enemy_base.h"
 #include "games/quendle/invaders/invaders_di.h"
 #include "games/quendle/invaders/invaders_resource.h"
@@ -48,7 +48,6 @@ void QuendleInvadersManager::Describe(Fields& fields) {
   fields("yourBrain", yourBrain);
   fields("waveText", waveText);
   fields("enemyText", enemyText);
-  fields("bg", bg);
   fields("knifePick", knifePick);
 }
 
@@ -98,7 +97,7 @@ void QuendleInvadersManager::Start() {
   QuendleInvadersDI::CurrentSpeedUp(true);
   QuendleInvadersDI::UpwaveData(true);
   SetColorBg();
-  introduceString = QuendleInvadersResource::Main().introduceText;
+  introduceString = QuendleInvadersResource::Instance()->introduceText;
   waveText->SetText("");
   enemyText->SetText("");
   StartTimeline(DelayAwake());
@@ -142,7 +141,7 @@ void QuendleInvadersManager::AnnounceWave() {
 }
 
 Timeline QuendleInvadersManager::SpawnEnemy() {
-  enemyListID = QuendleInvadersResource::Main().ListIDEnemyCurrentWave();
+  enemyListID = QuendleInvadersResource::Instance()->ListIDEnemyCurrentWave();
   ShowEnemyCount();
   const auto row = QuendleInvadersDI::CurrentRowData();
 

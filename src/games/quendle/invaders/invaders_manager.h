@@ -4,10 +4,6 @@
 
 #include "games/quendle/common/quendle_manager.h"
 
-namespace rq {
-class SpriteRenderer;
-}
-
 namespace rq::QuendleInvaders {
 class EnemyBase;
 class KnifePick;
@@ -52,7 +48,6 @@ class QuendleInvadersManager final : public Quendle::QuendleManager {
   Ref<GameObject> yourBrain;
   Ref<Text> waveText;
   Ref<Text> enemyText;
-  Ref<SpriteRenderer> bg;
   Ref<KnifePick> knifePick;
 
   std::vector<Ref<GameObject>> allEnemyLive;

@@ -8,8 +8,8 @@
 
 namespace rq::QuendleInvaders {
 
-const QuendleInvadersResource& QuendleInvadersResource::Main() {
-  return *Quendle::QuendleResource::Instance()->quendleInvadersResource.As<QuendleInvadersResource>();
+Ref<QuendleInvadersResource> QuendleInvadersResource::Instance() {
+  return Quendle::QuendleResource::Instance()->quendleInvadersResource.As<QuendleInvadersResource>();
 }
 
 void QuendleInvadersResource::Describe(Fields& fields) {
@@ -20,16 +20,18 @@ void QuendleInvadersResource::Describe(Fields& fields) {
   fields("upgradeTimeBooster", upgradeTimeBooster);
 }
 
+const GameDataTable::QuendleInvaderWaveRow& QuendleInvadersResource::CurrentRow() const {
+  return *quendleInvaderWaveTable->DictRowI().At(QuendleInvadersDI::GetCurrentwave());
+}
+
 std::vector<int> QuendleInvadersResource::ListIDEnemyCurrentWave() const {
-  const auto& row = *quendleInvaderWaveTable->DictRowI().At(QuendleInvadersDI::GetCurrentwave());
+  const auto& row = CurrentRow();
   std::vector<int> levels;
   levels.insert(levels.end(), Random::Range(row.enemy1Min, row.enemy1Max), 0);
   levels.insert(levels.end(), Random::Range(row.enemy2Min, row.enemy2Max), 1);
   levels.insert(levels.end(), Random::Range(row.enemy3Min, row.enemy3Max), 2);
 
-  const int count = static_cast<int>(levels.size());
-  std::vector<int> ids;
-  for (const int index : QuendleUtility::RandomInlist(false, count, count)) ids.push_back(levels[index]);
+  std::vector<int> ids = QuendleUtility::Draw(levels, levels.size());
   if (row.boss > 0) ids.push_back(kBossId);
   return ids;
 }

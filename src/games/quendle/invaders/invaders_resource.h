@@ -9,8 +9,9 @@
 namespace rq::QuendleInvaders {
 
 namespace GameDataTable {
+struct QuendleInvaderWaveRow;
 class QuendleInvaderWaveTable;
-}
+}  // namespace GameDataTable
 
 /// The tuning of the wave shooter.
 class QuendleInvadersResource final : public Asset {
@@ -18,11 +19,13 @@ class QuendleInvadersResource final : public Asset {
   /// Stands for the boss in a spawn list, whose other entries are the levels of plain invaders.
   static constexpr int kBossId = 3;
 
-  /// The one that the root of Quendle's data names.
-  static const QuendleInvadersResource& Main();
+  /// Its part of the `QuendleResource`.
+  static Ref<QuendleInvadersResource> Instance();
 
   void Describe(Fields& fields) override;
 
+  /// The saved wave's row. Throws `KeyNotFoundError` when the table has none.
+  const GameDataTable::QuendleInvaderWaveRow& CurrentRow() const;
   /// Draws a spawn list for the saved wave: its invaders in a random order, and then its boss if it has one.
   std::vector<int> ListIDEnemyCurrentWave() const;
 

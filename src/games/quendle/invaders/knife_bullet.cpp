@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/instantiate.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/common/quendle_manager.h"
 #include "games/quendle/invaders/enemy_base.h"
 #include "games/quendle/invaders/setup_border.h"
@@ -14,7 +14,6 @@ namespace {
 using Norvo::AudioSystem::AudioAssetExtension::Play;
 
 constexpr float kRangeMargin = 1;
-constexpr float kHitEffectSeconds = 2;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void KnifeBullet::Strike(Ref<EnemyBase> enemy) {
     enemy->OnHitDame(damage);
     listKilled.push_back(enemy);
   }
-  if (hitEffect) Destroy(Instantiate(hitEffect, GetTransform().Position()), kHitEffectSeconds);
+  Quendle::ShowEffect(hitEffect, GetTransform().Position());
 }
 
 }  // namespace rq::QuendleInvaders

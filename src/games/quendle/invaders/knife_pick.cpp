@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/instantiate.h"
-#include "games/quendle/common/flash_red.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/common/quendle_manager.h"
 #include "games/quendle/invaders/guide_line.h"
 #include "games/quendle/invaders/invaders_di.h"

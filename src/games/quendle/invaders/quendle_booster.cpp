@@ -11,6 +11,8 @@
 namespace rq::QuendleInvaders {
 namespace {
 
+using Quendle::UI::QuendleItemButton;
+
 constexpr int kAddedKnives = 5;
 
 }  // namespace
@@ -27,19 +29,20 @@ void QuendleBooster::Describe(Fields& fields) {
 }
 
 void QuendleBooster::OnClick_btnSnow() {
-  if (!usedSlow) Purchase(*buttonSnow, &QuendleBooster::ApplySlow);
+  if (!usedSlow) QuendleItemButton::Of(*buttonSnow).Purchase({this, &QuendleBooster::ApplySlow});
 }
 
-void QuendleBooster::OnClick_btnAddKnife() { Purchase(*buttonAddKnife, &QuendleBooster::ApplyAddKnife); }
+void QuendleBooster::OnClick_btnAddKnife() {
+  QuendleItemButton::Of(*buttonAddKnife).Purchase({this, &QuendleBooster::ApplyAddKnife});
+}
 
 void QuendleBooster::OnClick_btnUpgade() {
-  if (knifePickControler->currentDamageKnife != KnifeBullet::kUpgradedDamage) {
-    Purchase(*buttonUpgrade, &QuendleBooster::ApplyUpgrade);
-  }
+  if (!IsUpgraded()) QuendleItemButton::Of(*buttonUpgrade).Purchase({this, &QuendleBooster::ApplyUpgrade});
 }
 
 void QuendleBooster::OnClick_btnFindWay() {
-  if (!knifePickControler->eyesItemUsed) Purchase(*buttonFindWay, &QuendleBooster::ApplyFindWay);
+  if (knifePickControler->eyesItemUsed) return;
+  QuendleItemButton::Of(*buttonFindWay).Purchase({this, &QuendleBooster::ApplyFindWay});
 }
 
 void QuendleBooster::ApplySlow() {
@@ -62,19 +65,25 @@ void QuendleBooster::ApplyFindWay() { knifePickControler->eyesItemUsed = true; }
 void QuendleBooster::Start() {
   slowTimeCountText->SetText("");
   upgradeTimeCountText->SetText("");
-  slowTime = QuendleInvadersResource::Main().slowTimeBooster;
+  slowTime = QuendleInvadersResource::Instance()->slowTimeBooster;
   buttonSnow->onClick.Add(this, &QuendleBooster::OnClick_btnSnow);
   buttonAddKnife->onClick.Add(this, &QuendleBooster::OnClick_btnAddKnife);
   buttonUpgrade->onClick.Add(this, &QuendleBooster::OnClick_btnUpgade);
   buttonFindWay->onClick.Add(this, &QuendleBooster::OnClick_btnFindWay);
 }
 
+void QuendleBooster::Update() {
+  QuendleItemButton::Of(*buttonSnow).ShowInUse(usedSlow);
+  QuendleItemButton::Of(*buttonUpgrade).ShowInUse(IsUpgraded());
+  QuendleItemButton::Of(*buttonFindWay).ShowInUse(knifePickControler->eyesItemUsed);
+}
+
 void QuendleBooster::OnDisable() {
   if (usedSlow) EndSlow();
 }
 
-void QuendleBooster::Purchase(const Button& button, void (QuendleBooster::*effect)()) {
-  button.GetComponent<Quendle::UI::QuendleItemButton>()->Purchase({this, effect});
+bool QuendleBooster::IsUpgraded() const {
+  return knifePickControler->currentDamageKnife == KnifeBullet::kUpgradedDamage;
 }
 
 Timeline QuendleBooster::CountSlowDown() {

@@ -11,8 +11,8 @@ namespace rq::QuendleInvaders {
 
 class KnifePick;
 
-/// The four item buttons. Each carries the `QuendleItemButton` that takes its payment, and ignores clicks for as long
-/// as its effect is on.
+/// The four item buttons. Each carries the `QuendleItemButton` that takes its payment. For as long as its effect
+/// is on, it shows so and ignores clicks.
 class QuendleBooster final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -31,9 +31,10 @@ class QuendleBooster final : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
-  void Purchase(const Button& button, void (QuendleBooster::*effect)());
+  bool IsUpgraded() const;
   Timeline CountSlowDown();
   void EndSlow();
 

@@ -1,8 +1,7 @@
 #include "games/quendle/invaders/setup_border.h"
 
-#include "engine/host/screen.h"
-#include "engine/render/camera.h"
 #include "games/quendle/common/quendle_manager.h"
+#include "games/quendle/common/quendle_utility.h"
 
 namespace rq::QuendleInvaders {
 namespace {
@@ -19,12 +18,13 @@ void SetupBorder::Describe(Fields& fields) {
 
 Timeline SetupBorder::FitToScreen() const {
   co_await Seconds(kSettleSeconds);
-  const Vec2 range = Camera::Main()->ScreenToWorld(Screen::Size());
-  Quendle::QuendleManager::instance->RangeMoveX = range.x;
-  Quendle::QuendleManager::instance->RangeMoveY = range.y;
-  wallTop->transform.SetPosition(Vec3(0, range.y, 0));
-  wallLeft->transform.SetPosition(Vec3(-range.x, 0, 0));
-  wallRight->transform.SetPosition(Vec3(range.x, 0, 0));
+  while (true) {
+    const Vec2 range = Quendle::QuendleManager::instance->MeasurePlayArea(Vec2(0));
+    wallTop->transform.SetPosition(Vec3(0, range.y, 0));
+    wallLeft->transform.SetPosition(Vec3(-range.x, 0, 0));
+    wallRight->transform.SetPosition(Vec3(range.x, 0, 0));
+    co_await QuendleUtility::UntilResized();
+  }
 }
 
 }  // namespace rq::QuendleInvaders

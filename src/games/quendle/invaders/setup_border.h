@@ -4,8 +4,8 @@
 
 namespace rq::QuendleInvaders {
 
-/// Moves the three walls to the screen's edges shortly after the start, and tells the round how large that area is.
-/// Each wall's surface runs through its position, and its right axis points into the area.
+/// Keeps the three walls on the screen's edges from shortly after the start, and tells the round how large that area
+/// is. Each wall's surface runs through its position, and its right axis points into the area.
 class SetupBorder final : public Component {
  public:
   void Describe(Fields& fields) override;

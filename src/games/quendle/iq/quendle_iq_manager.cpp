@@ -4,13 +4,13 @@
 #include "economy/player/setting_di.h"
 #include "economy/player/tracking_di.h"
 #include "engine/animation/tween_animation.h"
-#include "engine/animation/tweens.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/common/quendle_puppet_animation.h"
 #include "games/quendle/common/quendle_utility.h"
 #include "games/quendle/iq/quendle_iq_mode_di.h"
@@ -233,9 +233,7 @@ Timeline QuendleIQManager::WinTimeline() {
   co_await RealSeconds(kKnifeFlightSeconds);
 
   PlayIfSet(soundHitKnife);
-  Tweens::Fade(bgWhenHitKnife, kFlashAlpha, kFlashSeconds).OnComplete([flash = bgWhenHitKnife] {
-    Tweens::Fade(flash, 0, kFlashSeconds);
-  });
+  Quendle::FlashOverlay(bgWhenHitKnife, kFlashAlpha, kFlashSeconds);
   Show(quendlePuppetAnim, false);
   Show(quendleDiePuppetAnim, true);
   if (quendleDiePuppetAnim) quendleDiePuppetAnim->SetAnimQuendle(QuendleAnimation::Die, false);

@@ -50,9 +50,8 @@ std::vector<Question> QuendleIQResource::QuestionRowList(int count) const {
     for (const auto& [id, row] : questionTable->DictRowI()) {
       if (row->questionDifficulty == share.difficulty) pool.push_back(row);
     }
-    const int wanted = count == kLongList ? share.inLongList : share.inShortList;
-    for (const int index : QuendleUtility::RandomInlist(false, wanted, static_cast<int>(pool.size()))) {
-      if (pool[index]->questionBranch != QuestionBranch::none) drawn.push_back(pool[index]);
+    for (const Question& row : QuendleUtility::Draw(pool, count == kLongList ? share.inLongList : share.inShortList)) {
+      if (row->questionBranch != QuestionBranch::none) drawn.push_back(row);
     }
   }
   std::ranges::stable_sort(drawn, {}, [](const Question& row) { return row->questionBranch; });

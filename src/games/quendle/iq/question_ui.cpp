@@ -35,10 +35,6 @@ void Erase(Ref<Text> text) {
   text->SetText("");
 }
 
-void Purchase(const Button& button, Action effect) {
-  button.GetComponent<Quendle::UI::QuendleItemButton>()->Purchase(std::move(effect));
-}
-
 }  // namespace
 
 void QuestionUI::Describe(Fields& fields) {
@@ -90,7 +86,7 @@ void QuestionUI::AnswerButton_OnClick(int id) {
 void QuestionUI::SetCurrentTime(int seconds) {
   currentTime = seconds;
   timeText->SetText(QuendleUtility::ClockText(seconds));
-  timeText->color = seconds > kWarningSeconds ? Color::White() : Color{1, 0, 0};
+  timeText->color = seconds > kWarningSeconds ? Color::White() : Color::Red();
   if (seconds == kWarningSeconds) PlayIfSet(sound3sTimeOut);
   if (seconds == 0) QuendleIQManager::instance->OnFinishQuestion(false);
 }
@@ -171,16 +167,29 @@ void QuestionUI::ShowAnswers() {
   gridLayoutGroup->SetStartAxis(shown > kMostAnswersInRows ? Axis::Vertical : Axis::Horizontal);
   showingAnswer = true;
   SetHelpButtonActive(true);
+  GiveOwedHelp();
+}
+
+void QuestionUI::BuyHelp(const Button& button, Help help) {
+  const auto owe = [this, help] {
+    owedHelp.push_back(help);
+    if (showingAnswer && QuendleIQManager::instance->IsQuestionOpen()) GiveOwedHelp();
+  };
+  Quendle::UI::QuendleItemButton::Of(button).Purchase({this, owe});
+}
+
+void QuestionUI::GiveOwedHelp() {
+  for (const Help help : std::exchange(owedHelp, {})) (this->*help)();
 }
 
 void QuestionUI::OnClick_HintButton() {
-  if (showingAnswer) Purchase(*helpButtonHint, {this, &QuestionUI::ApplyHintItem});
+  if (showingAnswer) BuyHelp(*helpButtonHint, &QuestionUI::ApplyHintItem);
 }
 
-void QuestionUI::OnClick_TimeButton() { Purchase(*helpButtonAddTime, {this, &QuestionUI::ApplyTimeItem}); }
+void QuestionUI::OnClick_TimeButton() { BuyHelp(*helpButtonAddTime, &QuestionUI::ApplyTimeItem); }
 
 void QuestionUI::OnClick_MinusAnswerButton() {
-  if (showingAnswer) Purchase(*helpButtonMinusAnswer, {this, &QuestionUI::ApplyLessAnswerItem});
+  if (showingAnswer) BuyHelp(*helpButtonMinusAnswer, &QuestionUI::ApplyLessAnswerItem);
 }
 
 void QuestionUI::ApplyHintItem() { answerButton.at(currentRow->answerCorrect - 1)->SetHint(); }
@@ -193,8 +202,7 @@ void QuestionUI::ApplyLessAnswerItem() {
     GameObject& button = answerButton[id - 1]->Object();
     if (button.IsActiveSelf() && id != currentRow->answerCorrect) wrong.emplace_back(button);
   }
-  const int count = static_cast<int>(wrong.size());
-  for (const int index : QuendleUtility::RandomInlist(false, (count + 1) / 2, count)) wrong[index]->SetActive(false);
+  for (const Ref<GameObject> button : QuendleUtility::Draw(wrong, (wrong.size() + 1) / 2)) button->SetActive(false);
 }
 
 }  // namespace rq::QuendleIQTest::UI

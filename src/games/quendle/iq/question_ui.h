@@ -45,6 +45,8 @@ class QuestionUI final : public Component {
   bool showingAnswer = false;
 
  private:
+  using Help = void (QuestionUI::*)();
+
   void Start() override;
 
   void AnnounceBranch();
@@ -53,6 +55,9 @@ class QuestionUI final : public Component {
   float ShowContent();
   void ShowAnswers();
 
+  /// Help that is paid for once its question is over, as after a slow advertisement, goes to the next question.
+  void BuyHelp(const Button& button, Help help);
+  void GiveOwedHelp();
   void OnClick_HintButton();
   void OnClick_TimeButton();
   void OnClick_MinusAnswerButton();
@@ -80,6 +85,7 @@ class QuestionUI final : public Component {
 
   Question currentRow;
   TimelineHandle questionTimeline;
+  std::vector<Help> owedHelp;
   int currentTime = 0;
   bool helpButtonActive = false;
 };

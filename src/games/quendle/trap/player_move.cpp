@@ -1,9 +1,9 @@
 #include "games/quendle/trap/player_move.h"
 
-#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "games/quendle/common/quendle_manager.h"
+#include "games/quendle/common/quendle_utility.h"
 #include "ui/extensions/pointer_over_ui_checker.h"
 
 namespace rq::QuendleTrap {
@@ -38,13 +38,15 @@ void PlayerMove::Update() {
 Timeline PlayerMove::MeasureTimeline() {
   MeasurePlayArea();  // A quick touch brings the first trap before the screen has settled.
   co_await Seconds(kSettleSeconds);
-  MeasurePlayArea();
+  while (true) {
+    MeasurePlayArea();
+    co_await QuendleUtility::UntilResized();
+  }
 }
 
 void PlayerMove::MeasurePlayArea() {
-  range = Camera::Main()->ScreenToWorld(Screen::Size()) - kMargin;
-  QuendleManager::instance->RangeMoveX = range.x;
-  QuendleManager::instance->RangeMoveY = range.y;
+  range = QuendleManager::instance->MeasurePlayArea(kMargin);
+  GetTransform().SetPosition(glm::clamp(Vec2(GetTransform().Position()), -range, range));
 }
 
 void PlayerMove::BeginDrag() {

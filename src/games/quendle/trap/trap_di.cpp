@@ -3,7 +3,6 @@
 namespace rq::QuendleTrap {
 namespace {
 
-constexpr std::string_view kSpeedUpKey = "speedUp";
 constexpr float kSpeedStep = 0.33F;
 
 float SpeedAt(int secondsLeft) {
@@ -15,13 +14,13 @@ float SpeedAt(int secondsLeft) {
 
 }  // namespace
 
-float QuendleTrapDI::TrapSpeed() { return Save().Node()[kSpeedUpKey].GetFloat(1); }
+float QuendleTrapDI::TrapSpeed() { return Save().Node()[speedUp_key].GetFloat(1); }
 
 void QuendleTrapDI::TrapSpeedUp(bool reset) {
-  Save().Node()[kSpeedUpKey].SetFloat(reset ? 1 : TrapSpeed() + kSpeedStep);
+  Save().Node()[speedUp_key].SetFloat(reset ? 1 : TrapSpeed() + kSpeedStep);
 }
 
-void QuendleTrapDI::SetTrapSpeed(int time) { Save().Node()[kSpeedUpKey].SetFloat(SpeedAt(time)); }
+void QuendleTrapDI::SetTrapSpeed(int time) { Save().Node()[speedUp_key].SetFloat(SpeedAt(time)); }
 
 void QuendleTrapDI::SpendContinueGame() {
   const int wave = GetCurrentWave();

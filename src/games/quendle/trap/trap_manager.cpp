@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "economy/player/tracking_di.h"
-#include "engine/animation/tweens.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
+#include "games/quendle/common/hit_effects.h"
 #include "games/quendle/common/quendle_item_button.h"
 #include "games/quendle/common/quendle_utility.h"
 #include "games/quendle/trap/player_move.h"
@@ -50,7 +50,6 @@ void QuendleTrapManager::Describe(Fields& fields) {
   fields("helpButton", helpButton);
   fields("playerMove", playerMove);
   fields("overlayRed", overlayRed);
-  fields("bg", bg);
   fields("soundBomb", soundBomb);
 }
 
@@ -78,14 +77,12 @@ void QuendleTrapManager::SetCurrentTime(int seconds) {
 }
 
 void QuendleTrapManager::OnClickHelpButton() {
-  helpButton->GetComponent<Quendle::UI::QuendleItemButton>()->Purchase({this, [this] { ApplyDestroyTrap(); }});
+  Quendle::UI::QuendleItemButton::Of(*helpButton).Purchase({this, &QuendleTrapManager::ApplyDestroyTrap});
 }
 
 void QuendleTrapManager::ApplyDestroyTrap() {
   Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(soundBomb);
-  const Ref<Graphic> flash = overlayRed;
-  Tweens::Kill(flash);
-  Tweens::Fade(flash, kFlashAlpha, kFlashSeconds).OnComplete([flash] { Tweens::Fade(flash, 0, kFlashSeconds); });
+  Quendle::FlashOverlay(overlayRed, kFlashAlpha, kFlashSeconds);
   DestroyLiveTraps();
 }
 

@@ -6,7 +6,6 @@
 
 namespace rq {
 class Image;
-class SpriteRenderer;
 namespace QuendleTrap {
 class PlayerMove;
 class TrapBase;
@@ -48,7 +47,6 @@ class QuendleTrapManager final : public Quendle::QuendleManager {
   Ref<Button> helpButton;  ///< Carries the bomb's `QuendleItemButton`.
   Ref<PlayerMove> playerMove;
   Ref<Image> overlayRed;
-  Ref<SpriteRenderer> bg;
   Ref<Norvo::AudioSystem::AudioAsset> soundBomb;
 
   int maxTime = 0;

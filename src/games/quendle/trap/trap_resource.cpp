@@ -24,20 +24,16 @@ const GameDataTable::QuendleTrapRow& QuendleTrapResource::CurrentRow() const {
 
 std::vector<Ref<TrapBase>> QuendleTrapResource::TrapListCurrentDifficult() const {
   const auto& row = CurrentRow();
-  std::vector<TrapType> kinds;
-  const auto add = [&](TrapType kind, int count) { kinds.insert(kinds.end(), std::max(count, 0), kind); };
+  std::vector<Ref<TrapBase>> traps;
+  const auto add = [&](TrapType kind, int count) {
+    if (count > 0) traps.insert(traps.end(), count, trapTemplates.at(static_cast<size_t>(kind)));
+  };
   add(TrapType::TrapKnife, row.trapKnife);
   add(TrapType::TrapMeteorite, row.trapMeteorite);
   add(TrapType::TrapSaw, row.trapSaw);
   add(TrapType::TrapFire, row.trapFire);
   add(TrapType::TrapLaser, row.trapLaser);
-
-  const int count = static_cast<int>(kinds.size());
-  std::vector<Ref<TrapBase>> traps;
-  for (const int index : QuendleUtility::RandomInlist(false, count, count)) {
-    traps.push_back(trapTemplates.at(static_cast<size_t>(kinds[index])));
-  }
-  return traps;
+  return QuendleUtility::Draw(traps, traps.size());
 }
 
 }  // namespace rq::QuendleTrap
