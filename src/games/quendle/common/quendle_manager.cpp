@@ -34,7 +34,6 @@ void QuendleManager::Describe(Fields& fields) {
   fields("timeText", timeText);
   fields("rewardBonus", rewardBonus);
   fields("soundAnnounce", soundAnnounce);
-  fields("soundWelCome", soundWelCome);
 }
 
 void QuendleManager::SetAngryCount(int count) {

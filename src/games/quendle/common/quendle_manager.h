@@ -70,10 +70,9 @@ class QuendleManager : public RoundFrame {
   bool Complete();
   Timeline WinTimeline();
 
-  /// These three may be left out.
+  /// These two may be left out.
   Ref<Slider> healthSlider;
-  Ref<Norvo::AudioSystem::AudioAsset> soundAnnounce;  ///< With each typed text once Quendle has left.
-  Ref<Norvo::AudioSystem::AudioAsset> soundWelCome;   ///< With the one that he says.
+  Ref<Norvo::AudioSystem::AudioAsset> soundAnnounce;  ///< With each typed text after the introduction.
 };
 
 }  // namespace rq::Quendle

@@ -49,6 +49,7 @@ void RoundFrame::Describe(Fields& fields) {
   fields("losePopup", losePopup);
   fields("backHomeButton", backHomeButton);
   fields("musicBG", musicBG);
+  fields("soundWelCome", soundWelCome);
   fields("onWin", onWin);
 }
 

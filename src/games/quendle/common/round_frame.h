@@ -64,8 +64,9 @@ class RoundFrame : public Component {
   virtual bool HasEndingAds() const { return true; }
 
   QuendleGameType quendleGameType = QuendleGameType::QuendleIQTest;
-  Ref<QuendlePuppetAnimation> quendlePuppetAnim;  ///< May be left out.
-  int angryMax = 5;                               ///< The hits, or wrong answers, that lose.
+  Ref<QuendlePuppetAnimation> quendlePuppetAnim;     ///< May be left out.
+  Ref<Norvo::AudioSystem::AudioAsset> soundWelCome;  ///< With the introduction.
+  int angryMax = 5;                                  ///< The hits, or wrong answers, that lose.
 
  private:
   /// Shows the centre text and types `content` into it.

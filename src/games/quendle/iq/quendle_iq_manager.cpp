@@ -66,7 +66,6 @@ void QuendleIQManager::Describe(Fields& fields) {
   fields("soundWrong", soundWrong);
   fields("soundWrongTeacher", soundWrongTeacher);
   fields("soundHitKnife", soundHitKnife);
-  fields("soundWelCome", soundWelCome);
   fields.Method("UnHideJumpButton", [this] { UnHideJumpButton(); });
 }
 

@@ -78,7 +78,6 @@ class QuendleIQManager final : public Quendle::RoundFrame {
   Sound soundWrong;
   Sound soundWrongTeacher;
   Sound soundHitKnife;
-  Sound soundWelCome;
 
   Quendle::QuendleState questionState = Quendle::QuendleState::WaitToStart;
   QuestionBranch currentCategory = QuestionBranch::none;
