@@ -110,6 +110,24 @@ TEST_F(DeveloperPanel, AddedCoinsShowOnAQuendleItemButton) {
   Look("overlay");
 }
 
+TEST_F(DeveloperPanel, ButtonsWithoutTheirModeOrOverlayDoNothing) {
+  LaunchToHub();
+  LoadScene(R"(objects:
+    - Canvas:
+      children:
+        - name: HUD
+          template: templates/cheats/button.yaml
+          ButtonCheat_ShowHideGameUI_RovatCrazyMode: {textButton: Label}
+        - name: Overlay
+          template: templates/cheats/button.yaml
+          RectTransform: {anchor: top}
+          ButtonCheat_EnableDisableCheatUiInGame: {textButton: Label})");
+  player->Tap("HUD");
+  player->Tap("Overlay");
+  EXPECT_TRUE(PlayDriver::Shows("Hide Game UI"));
+  EXPECT_TRUE(PlayDriver::Shows("Cheat UI InGame instance not exist..."));
+}
+
 struct Hud {
   Rovat::ModeProfile* mode;
   const char* hubButton;
