@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
 #include "games/rovat/common/mode_di.h"
@@ -126,6 +127,7 @@ TEST_F(CrazyPlay, TimeRunsOutThroughTheScareToReplayAndToHome) {
   UntilState("pre_lose");
   EXPECT_EQ(Timer(), "00:00");
   EXPECT_EQ(Boss()->MoveSpeed(), 4);
+  EXPECT_FALSE(PlayDriver::IsVisible("Hint"));
   player->UntilVisible("Jump Scare/Character");
   ExpectLoss(2);
   TapReplay();
@@ -193,6 +195,54 @@ TEST_F(CrazyPlay, FailedAdvertisementsPayNothingAndPlayGoesOn) {
   Wait(0.1);
   EXPECT_NE(PlaceOf("Arrow Area/Arrow"), arrow);
   EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(CrazyPlay, SlowAdvertisementsHoldTheClockAndCountOnlyTheFirstTap) {
+  Configure(R"(sdk:
+    max:
+      load: {Interstitial: [Loaded]}
+      show: {Rewarded: [3, Displayed, Reward, Closed], Interstitial: [3, Displayed, Closed]})");
+  LaunchToLevel(1);
+  UntilState("playing");
+  Wait(0.5);
+  const auto mode = Scenes::Find<RovatCrazy::RovatCrazyMode>();
+  mode->ButtonAddPlayingTimeByAds_OnClick();
+  mode->ButtonAddBulletByAds_OnClick();
+  Wait(2.5);
+  EXPECT_EQ(Timer(), "00:30");
+  EXPECT_FALSE(PlayDriver::CanTap("Button Back"));
+  player->Until("the boost", [] { return Timer() == "00:40"; }, 5);
+  EXPECT_EQ(Bullets(), 20);
+
+  PlayWell();
+  ExpectWin(1);
+  Wait(120);  // Until another interstitial is allowed.
+  mode->PopupWin_ClickNext();
+  mode->PopupWin_ClickNext();
+  Wait(2.5);
+  ASSERT_TRUE(mode) << "the interstitial comes first";
+  player->Until("the next level", [&] { return !mode; }, 10);
+  EXPECT_EQ(RovatCrazyModeDI::levelSelected, 2);
+}
+
+TEST_F(CrazyPlay, QuittingDuringTheRescueKeepsTheWin) {
+  EarlierRun([&] {
+    LaunchToLevel(1);
+    PlayWell();
+    UntilState("pre_win");
+  });
+  LaunchToHub();
+  EXPECT_TRUE(RovatCrazyModeDI::IsLevelCompleted(1));
+  EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(CrazyPlay, TheWallsFollowAWiderWindow) {
+  LaunchToLevel(1);
+  UntilState("playing");
+  Screen::SetSize(960, 960);
+  const auto bullet = Scenes::Find<RovatCrazy::Bullet>();
+  Shoot({1, 0});
+  EXPECT_TRUE(WaitUntil([&] { return PlayDriver::PointOf(bullet).x > 920; }, 1));
 }
 
 TEST_F(CrazyPlay, BackLeavesEveryPhaseWithTheHubTakingInput) {

@@ -8,7 +8,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/rovat/feeding/feeding_character.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
 
 namespace rq {
 namespace {

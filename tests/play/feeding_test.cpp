@@ -6,7 +6,7 @@
 #include "economy/player/setting_di.h"
 #include "games/rovat/common/mode_base.h"
 #include "games/rovat/feeding/food.h"
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "play/feeding_play.h"
 
 namespace rq {
@@ -94,6 +94,9 @@ TEST_F(Feeding, FiveWrongFoodsLoseEvenAfterFourRightOnes) {
   player->Wait(1.2);
   EXPECT_TRUE(PlayDriver::Shows("我不想吃"));
   Look("refused");
+  player->Tap("Button Shop");
+  player->UntilVisible("Jump Scare/Character");
+  EXPECT_FALSE(PlayDriver::IsVisible("Offers")) << "The shop hides the scare";
   ExpectLoss(1);
   Look("lose");
   EXPECT_EQ(log.Count("Vibrator"), 4);
@@ -102,6 +105,41 @@ TEST_F(Feeding, FiveWrongFoodsLoseEvenAfterFourRightOnes) {
 
   TapReplay();
   EXPECT_EQ(Score(), "0/5 0/5");
+}
+
+TEST_F(Feeding, AMealThatIsInterruptedIsPaidOnceAndStillWins) {
+  LaunchToLevel(1);
+  for (int meal = 1; meal <= 5; ++meal) {
+    AwaitRequest();
+    EXPECT_EQ(Coins(), 10 * (meal - 1));
+    player->Drag(Dish(WishedDishes().at(0)), kRovat);
+    if (meal == 5) break;
+    player->SetPaused(true);
+    player->SetPaused(false);
+    player->Wait(1.5);
+  }
+  TapBack();
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_TRUE(profile.IsLevelCompleted(1));
+  EXPECT_EQ(Reports("win", 1), 1);
+}
+
+TEST_F(Feeding, NoHandAsksForWhatIsAlreadyDone) {
+  LaunchToMissions();
+  AwaitRequest();
+  Buy(Flashlight);
+  while (KindOfRequest() == Kind::Dark) {
+    Displease();
+    AwaitRequest();
+  }
+  PlayUntil(Kind::Dark);
+  Drop(Flashlight, kBareWall);
+  player->Wait(2);
+  EXPECT_FALSE(ShowsHand());
+
+  Find("Hand Click Shop")->SetActive(true);  // As an earlier request may have left it.
+  Buy(Candy);
+  EXPECT_FALSE(PlayDriver::IsVisible("Hand Click Shop"));
 }
 
 TEST_F(Feeding, EachLessonIsGivenOnceAndRemembered) {

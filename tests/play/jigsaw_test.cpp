@@ -112,7 +112,9 @@ TEST_F(JigsawPlay, BackLeavesEveryPhaseWithTheHubTakingInput) {
   UntilDealt();
   Solve();
   UntilState("pre_win");
-  TapBack();  // While they pop.
+  TapBack();  // While they pop, which must not cost the win.
+  EXPECT_TRUE(RovatJigsawModeDI::IsLevelCompleted(1));
+  EXPECT_EQ(Coins(), 10);
 
   // The win's input block begins behind the closing curtain, and ends with the scene.
   EnterLevel(1);
@@ -120,6 +122,8 @@ TEST_F(JigsawPlay, BackLeavesEveryPhaseWithTheHubTakingInput) {
   Solve();
   Wait(1);
   TapBack();
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Reports("win", 1), 2);
   OpenLevelChoice();
 }
 
@@ -160,7 +164,8 @@ TEST_P(JigsawShapes, EveryPhaseFitsTheScreen) {
   int level = 0;
   std::tie(options.width, options.height, level) = GetParam();
   LaunchToLevel(level);
-  Wait(1.7);
+  Wait(0.8);
+  EXPECT_TRUE(PlayDriver::CanTap("Button Back")) << "the curtain is in the way of the first look";
   Look("1_first_look");
   UntilDealt();
   Look("2_hint");

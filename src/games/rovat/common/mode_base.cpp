@@ -1,5 +1,7 @@
 #include "games/rovat/common/mode_base.h"
 
+#include <utility>
+
 #include "economy/display/money_displayer.h"
 #include "economy/money/money_di.h"
 #include "economy/player/tracking_di.h"
@@ -78,18 +80,29 @@ void ModeBase::BeginLevel() {
   textLevel->SetText(fmt::format("Level: {}", currentLevel));
 }
 
+void ModeBase::OnPause(bool paused) {
+  if (paused) SettleEarnings();
+}
+
+void ModeBase::SettleEarnings() {
+  if (CurrentStateName() == "pre_win") RecordWin(coinReward_Win);
+}
+
+void ModeBase::RecordWin(int coins) {
+  if (std::exchange(isWinRecorded, true)) return;
+  Log::Info("Win");
+  profile.SetLevelCompleted(profile.levelSelected);
+  if (coins > 0) DataSystem::Money::MoneyDI::Coin().Plus(coins);
+  DataSystem::TrackingDI::IncreaseMiniGameNumberWin(profile.miniGameId);
+  profile.reportWin(currentLevel);
+}
+
 Timeline ModeBase::WinTailWithCoins(Ref<GameObject> coinOrigin) { return WinTail(WatchCoinsFly(), coinOrigin); }
 
 Timeline ModeBase::WinTail(Timeline celebration, Ref<GameObject> coinOrigin) {
   auto blocked = UI::PopupOverlayAll::Hold();
-  Log::Info("Win");
-  profile.SetLevelCompleted(profile.levelSelected);
-  if (coinOrigin) {
-    DataSystem::Money::MoneyDI::Coin().Plus(coinReward_Win);
-    coinDisplayer->ShowPlusEffect(CurrentCamera(), coinOrigin->transform.Position(), coinReward_Win);
-  }
-  DataSystem::TrackingDI::IncreaseMiniGameNumberWin(profile.miniGameId);
-  profile.reportWin(currentLevel);
+  RecordWin(coinOrigin ? coinReward_Win : 0);
+  if (coinOrigin) coinDisplayer->ShowPlusEffect(CurrentCamera(), coinOrigin->transform.Position(), coinReward_Win);
   co_await std::move(celebration);
   blocked.Release();
   co_await AfterInterstitial("win", {this, [this] { popupWin->Window()->Open(); }});
@@ -128,7 +141,10 @@ void ModeBase::GiveMainCameraToLoseCanvas() const {
   camera->cullingMask = LayerMaskExtension::CombineLayerNameWithLayerMask("UI", camera->cullingMask);
 }
 
-void ModeBase::ButtonBack_OnClick() { Leave("back", HubReturn::ToCharacterChoice); }
+void ModeBase::ButtonBack_OnClick() {
+  SettleEarnings();
+  Leave("back", HubReturn::ToCharacterChoice);
+}
 
 void ModeBase::Leave(std::string reason, Action exit) {
   if (!crLeave.IsRunning()) crLeave = StartTimeline(AfterInterstitial(std::move(reason), std::move(exit)));

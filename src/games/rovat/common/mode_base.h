@@ -28,14 +28,13 @@ class PopupWinMode;
 /// that overrides `Describe` or `Awake` calls this class's first.
 class ModeBase : public Component {
  public:
-  const ModeProfile& Profile() const { return profile; }
-
   static constexpr int coinReward_Win = 10;
 
   static Ref<Camera> CurrentCamera();
 
   void Describe(Fields& fields) override;
 
+  const ModeProfile& Profile() const { return profile; }
   int CurrentLevel() const { return currentLevel; }
   std::string_view CurrentStateName() const { return mainGraph->CurrentStateName(); }
 
@@ -67,6 +66,13 @@ class ModeBase : public Component {
   /// Takes up the selected level, reports its start and shows its number.
   void BeginLevel();
 
+  /// Grants at once what the player has earned and is still being shown. It is called whenever the show may not get to
+  /// its end: on Back, and when the application pauses, as it also does before it quits. By default that is the
+  /// paid win of a "pre_win" state.
+  virtual void SettleEarnings();
+  /// Saves, pays for and reports the win. Only the first call counts.
+  void RecordWin(int coins);
+
   /// The "win" state of a mode that pays for the level; the coins fly from `coinOrigin` in the world.
   Timeline WinTailWithCoins(Ref<GameObject> coinOrigin);
   /// The "win" state. Input is blocked while `celebration` runs, between recording the win and opening its window.
@@ -86,6 +92,8 @@ class ModeBase : public Component {
   Ref<Norvo::AudioSystem::AudioAsset> winSfx;
 
  private:
+  void OnPause(bool paused) override;
+
   void Leave(std::string reason, Action exit);
   Timeline AfterInterstitial(std::string reason, Action then) const;
   void GiveMainCameraToLoseCanvas() const;
@@ -99,6 +107,7 @@ class ModeBase : public Component {
 
   Ref<Norvo::AudioSystem::AudioSourceController> ascBgMusic;
   TimelineHandle crLeave;
+  bool isWinRecorded = false;
 };
 
 }  // namespace rq::Rovat

@@ -19,6 +19,7 @@ void Bullet::Describe(Fields& fields) {
   fields("maxNumberBounceWall", maxNumberBounceWall);
   fields("visual", visual);
   fields("hitSfx", hitSfx);
+  fields("bounceSfx", bounceSfx);
   fields("burstEffect", burstEffect);
 }
 
@@ -61,6 +62,7 @@ void Bullet::Hit(RovatCrazyCharacter& boss) {
 
 void Bullet::Bounce(Vec2 normal) {
   flyDirection = glm::reflect(flyDirection, normal);
+  Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(bounceSfx);
   if (++currentNumberBounceWall <= maxNumberBounceWall) return;
   // Once he is cured, a laugh would cut his thanks short and leave him angry again.
   const auto boss = Scenes::Find<RovatCrazyCharacter>();

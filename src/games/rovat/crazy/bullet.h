@@ -32,6 +32,7 @@ class Bullet final : public Component, public TriggerHandler {
   int maxNumberBounceWall = 5;
   Ref<GameObject> visual;  ///< Spins in flight.
   Ref<Norvo::AudioSystem::AudioAsset> hitSfx;
+  Ref<Norvo::AudioSystem::AudioAsset> bounceSfx;
   Ref<GameObject> burstEffect;  ///< An optional template that destroys itself.
 
   bool isFlying = false;

@@ -2,18 +2,11 @@
 
 #include <utility>
 
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
 #include "games/rovat/crazy/bullet.h"
 #include "games/rovat/crazy/slingshot_visual.h"
-#include "ui/extensions/pointer_over_ui_checker.h"
 
 namespace rq::RovatCrazy {
-
-Ref<Camera> Gun::CurrentCamera() { return Camera::Main(); }
-
-Vec3 Gun::ScreenPointToWorldPoint(Vec2 screenPoint) { return {CurrentCamera()->ScreenToWorld(screenPoint), 0}; }
 
 void Gun::Describe(Fields& fields) {
   fields("bulletTemplate", bulletTemplate);
@@ -23,22 +16,12 @@ void Gun::Describe(Fields& fields) {
   fields("maxElongation", maxElongation);
   fields("fireRestSeconds", fireRestSeconds);
   fields("fireSfx", fireSfx);
-  fields("onFire", onFire);
+  fields("pullSfx", pullSfx);
 }
 
 void Gun::Update() {
   if (Time::Now() - lastTimeFire > fireRestSeconds && !bulletHolding && currentBulletAmount > 0) SpawnBulletAtPad();
-  if (Input::PointerDown() && !PointerOverUIChecker::IsOverUI()) {
-    isTouchDownValid = true;
-    OnTouchDown();
-  }
-  if (!isTouchDownValid) return;
-  if (Input::PointerHeld()) {
-    OnTouchStay();
-  } else {
-    isTouchDownValid = false;
-    OnTouchUp();
-  }
+  TouchReader::Update();
 }
 
 void Gun::SpawnBulletAtPad() {
@@ -48,10 +31,13 @@ void Gun::SpawnBulletAtPad() {
   bulletHolding->GetTransform().SetLocalRotation(kNoRotation);
 }
 
-void Gun::OnTouchDown() { slingshotVisual->SetPadKinematic(true); }
+void Gun::OnTouchDown() {
+  slingshotVisual->SetPadKinematic(true);
+  Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(pullSfx);
+}
 
 void Gun::OnTouchStay() {
-  const Vec3 touch = ScreenPointToWorldPoint(Input::PointerPosition());
+  const Vec3 touch = GetCurrentWorldPosition();
   slingshotVisual->SetPadPosition(MoveTowards(barrel->transform.Position(), touch, maxElongation));
 }
 

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "games/rovat/common/touch_reader.h"
 #include "ui/audio/audio_asset.h"
-
-namespace rq {
-class Camera;
-}
 
 namespace rq::RovatCrazy {
 
@@ -13,19 +9,16 @@ class Bullet;
 class SlingshotVisual;
 
 /// The slingshot. A touch anywhere off the UI draws the pad toward it, and letting go shoots the other way.
-class Gun final : public Component {
+class Gun final : public Rovat::TouchReader {
  public:
-  static Ref<Camera> CurrentCamera();
-  static Vec3 ScreenPointToWorldPoint(Vec2 screenPoint);
-
   void Describe(Fields& fields) override;
 
   /// Puts a new bullet on the pad, in place of any that is there.
   void SpawnBulletAtPad();
-  void OnTouchDown();
-  void OnTouchStay();
+  void OnTouchDown() override;
+  void OnTouchStay() override;
   /// Fires and spends a bullet, unless the pad is at its rest point and so aims nowhere.
-  void OnTouchUp();
+  void OnTouchUp() override;
   bool CheckConditionToFire() const { return currentBulletAmount > 0 && canFire && bulletHolding; }
   /// Sends the held bullet off, from the pad toward the barrel.
   void Fire();
@@ -33,6 +26,7 @@ class Gun final : public Component {
   int maxBulletAmount = 0;
   int currentBulletAmount = 0;
   bool canFire = false;
+  Event<> onFire;
 
  private:
   void Start() override { SpawnBulletAtPad(); }
@@ -48,9 +42,8 @@ class Gun final : public Component {
   float maxElongation = 1;
   float fireRestSeconds = 1;  ///< From a shot to the next bullet.
   Ref<Norvo::AudioSystem::AudioAsset> fireSfx;
-  Event<> onFire;
+  Ref<Norvo::AudioSystem::AudioAsset> pullSfx;
 
-  bool isTouchDownValid = false;
   Ref<Bullet> bulletHolding;
   double lastTimeFire = -999;
 };

@@ -14,7 +14,7 @@ constexpr float kSecondsBeforeCalm = 0.9F;
 constexpr float kCalmWalkSpeed = 3;
 constexpr float kThanksSeconds = 2;
 constexpr float kDeathSeconds = 2;
-constexpr Shake kDeathShake{.strength = 0.2F, .vibrato = 50, .randomness = 90, .fadeOut = false};
+constexpr Shake kDeathShake{.strength = 0.2F, .vibrato = 50, .randomness = 90};
 
 }  // namespace
 

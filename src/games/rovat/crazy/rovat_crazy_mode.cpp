@@ -1,6 +1,7 @@
 #include "games/rovat/crazy/rovat_crazy_mode.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/tweens.h"
 #include "engine/gui/button.h"
@@ -26,14 +27,6 @@ constexpr float kBulletFlashSeconds = 0.15F;
 constexpr float kBarFillSeconds = 1.5F;
 constexpr float kRescueSeconds = 4;
 
-/// Turns the graphic red and then white again, each in `seconds`, unless `flash` is still at it.
-void Flash(Tween& flash, Ref<Graphic> graphic, float seconds) {
-  if (flash.IsActive()) return;
-  flash = Sequence(graphic)
-              .Append(Tweens::Tint(graphic, Color::Red(), seconds))
-              .Append(Tweens::Tint(graphic, Color::White(), seconds));
-}
-
 }  // namespace
 
 void RovatCrazyMode::Describe(Fields& fields) {
@@ -45,6 +38,7 @@ void RovatCrazyMode::Describe(Fields& fields) {
   fields("lobbyUI", lobbyUI);
   fields("bossSpawnPoint", bossSpawnPoint);
   fields("playingUI", playingUI);
+  fields("hint", hint);
   fields("progressorBossHpBar", progressorBossHpBar);
   fields("textPlayingTimer", textPlayingTimer);
   fields("imagePlayingTimer", imagePlayingTimer);
@@ -55,10 +49,12 @@ void RovatCrazyMode::Describe(Fields& fields) {
   fields("textValueAddBulletByAds", textValueAddBulletByAds);
   fields("textTimeout", textTimeout);
   fields("timeOutSfx", timeOutSfx);
+  fields("boostSfx", boostSfx);
 }
 
 void RovatCrazyMode::Awake() {
   ModeBase::Awake();
+  gun->onFire.Add(this, [this] { hint->SetActive(false); });
   buttonAddPlayingTimeByAds->onClick.Add(this, &RovatCrazyMode::ButtonAddPlayingTimeByAds_OnClick);
   buttonAddBulletByAds->onClick.Add(this, &RovatCrazyMode::ButtonAddBulletByAds_OnClick);
   textValueAddPlayingTimeByAds->SetText(fmt::format("+{}s", playingTimeAddByAds));
@@ -76,7 +72,7 @@ void RovatCrazyMode::BuildGraph() {
   AddState("lobby", {-226, -3}, {this, &RovatCrazyMode::Lobby_OnStateEnter});
   AddState("pre_playing", {-30, 108}, {this, [this] { StartTimeline(PrePlayingTimeline()); }});
   AddState("playing", {122, 205}, {this, &RovatCrazyMode::Playing_OnStateEnter})
-      .RegisterOnStateExit({this, [this] { rovatCharacter->canTakeDamage = false; }})
+      .RegisterOnStateExit({this, &RovatCrazyMode::Playing_OnStateExit})
       ->RegisterOnStateUpdate({this, &RovatCrazyMode::Playing_OnStateUpdate});
   AddState("win", {454, 396}, {this, [this] { StartTimeline(WinTailWithCoins(rovatCharacter->Object())); }});
   AddState("lose", {-151, 393}, {this, [this] { StartTimeline(LoseTail()); }});
@@ -151,6 +147,11 @@ void RovatCrazyMode::Playing_OnStateUpdate() {
   }
 }
 
+void RovatCrazyMode::Playing_OnStateExit() {
+  rovatCharacter->canTakeDamage = false;
+  hint->SetActive(false);
+}
+
 void RovatCrazyMode::PreLose_OnStateEnter() {
   rovatCharacter->StopAndCloseSpeak();
   StartTimeline(PreLoseTimeline(textTimeout));
@@ -163,17 +164,25 @@ Timeline RovatCrazyMode::PreWinTimeline() {
   mainGraph->SetTriggerFinished();
 }
 
+void RovatCrazyMode::Flash(bool& canDoColor, Ref<Graphic> graphic, float seconds) {
+  if (!std::exchange(canDoColor, false)) return;
+  Sequence(this)
+      .Append(Tweens::Tint(graphic, Color::Red(), seconds))
+      .Append(Tweens::Tint(graphic, Color::White(), seconds))
+      .OnComplete([&canDoColor] { canDoColor = true; });
+}
+
 void RovatCrazyMode::UpdateTimerUI() {
   const auto seconds = static_cast<int>(std::ceil(remainingPlayingTime));
   textPlayingTimer->SetText(fmt::format("00:{:02}", seconds));
-  if (seconds == 20 || seconds == 10 || seconds == 5) Flash(timerFlash, imagePlayingTimer, kTimerFlashSeconds);
+  if (seconds == 20 || seconds == 10 || seconds == 5) Flash(canDoColorTimer, imagePlayingTimer, kTimerFlashSeconds);
   if (seconds == kWarningSeconds && !std::exchange(timeOutStarted, true)) PlayIfSet(timeOutSfx);
 }
 
 void RovatCrazyMode::UpdateBulletAmountUI() {
   const int count = gun->currentBulletAmount;
   textCurrentBulletAmount->SetText(fmt::to_string(count));
-  if (count == 10 || count == 5) Flash(bulletAmountFlash, textCurrentBulletAmount, kBulletFlashSeconds);
+  if (count == 10 || count == 5) Flash(canDoColorBulletAmount, textCurrentBulletAmount, kBulletFlashSeconds);
 }
 
 void RovatCrazyMode::ButtonAddPlayingTimeByAds_OnClick() {
@@ -190,7 +199,9 @@ Timeline RovatCrazyMode::BoostTimeline(std::string reason, Action grant) {
   const auto ad = AdsManager::Rewarded().Show(profile.modeName, reason);
   co_await ad;
   isPausePlayingTime = false;
-  if (ad.Result() == ShowRewardedResult::Finished) grant();
+  if (ad.Result() != ShowRewardedResult::Finished) co_return;
+  grant();
+  PlayIfSet(boostSfx);
 }
 
 void RovatCrazyMode::AddPlayingTime() {

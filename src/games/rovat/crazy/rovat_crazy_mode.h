@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "games/rovat/common/mode_base.h"
 
 namespace rq {
+class Graphic;
 class Image;
 namespace Norvo::UI::ProgressSystem {
 class Progressor;
@@ -44,11 +44,14 @@ class RovatCrazyMode final : public Rovat::ModeBase {
   Timeline PrePlayingTimeline();
   void Playing_OnStateEnter();
   void Playing_OnStateUpdate();
+  void Playing_OnStateExit();
   void PreLose_OnStateEnter();
   Timeline PreWinTimeline();
   Timeline BoostTimeline(std::string reason, Action grant);
   void AddPlayingTime();
   void AddBullets();
+  /// Turns the graphic red and then white again, each in `seconds`. The flag, a member, is clear for that long.
+  void Flash(bool& canDoColor, Ref<Graphic> graphic, float seconds);
 
   Ref<RovatCrazyCharacter> rovatCharacter;
   float rovatCharacterMoveSpeedMin = 2;  ///< When play starts.
@@ -57,6 +60,7 @@ class RovatCrazyMode final : public Rovat::ModeBase {
   Ref<GameObject> lobbyUI;
   Ref<GameObject> bossSpawnPoint;  ///< On a canvas.
   Ref<GameObject> playingUI;
+  Ref<GameObject> hint;  ///< Goes with the first shot, or when play ends without one.
   Ref<Norvo::UI::ProgressSystem::Progressor> progressorBossHpBar;
   Ref<Text> textPlayingTimer;
   Ref<Image> imagePlayingTimer;
@@ -67,13 +71,14 @@ class RovatCrazyMode final : public Rovat::ModeBase {
   Ref<Text> textValueAddBulletByAds;
   Ref<GameObject> textTimeout;
   Ref<Norvo::AudioSystem::AudioAsset> timeOutSfx;
+  Ref<Norvo::AudioSystem::AudioAsset> boostSfx;
 
   float maxPlayingTime = 0;
   float remainingPlayingTime = 0;
   bool isPausePlayingTime = false;
   bool timeOutStarted = false;
-  Tween timerFlash;
-  Tween bulletAmountFlash;
+  bool canDoColorTimer = true;
+  bool canDoColorBulletAmount = true;
 };
 
 }  // namespace rq::RovatCrazy

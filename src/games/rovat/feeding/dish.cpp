@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "games/rovat/feeding/food.h"
+#include "games/rovat/feeding/food_factory.h"
 
 namespace rq::RovatFeeding {
 

@@ -2,12 +2,12 @@
 
 #include "base/random.h"
 #include "games/rovat/feeding/dish.h"
-#include "games/rovat/feeding/feeding_character.h"
-#include "games/rovat/feeding/feeding_mode.h"
 #include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/food_blender.h"
-#include "games/rovat/feeding/food_table.h"
 #include "games/rovat/feeding/mission_item.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
+#include "games/rovat/feeding/rovat_feeding_mode.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "ui/extensions/list_extension.h"
 
 namespace rq::RovatFeeding {

@@ -48,11 +48,11 @@ class DishManager final : public Component {
   void RemoveFoodID(const std::string& foodID);
   void BlenderMixCheck();
   /// Each completes that item's tutorial if its hand has appeared.
-  void UseFlashLight() { FinishItemTutorial(flashLightItem); }
-  void UseScissorCutTheBag() { FinishItemTutorial(scissorItem); }
-  void UseCandyFood() { FinishItemTutorial(candyItem); }
+  void UseFlashLight() { FinishItemTutorial(useFlashLight); }
+  void UseScissorCutTheBag() { FinishItemTutorial(useScissor); }
+  void UseCandyFood() { FinishItemTutorial(useSpecialFood); }
 
-  /// Shows or hides the hand at the shop button, unless a tutorial is running.
+  /// Shows or hides the hand at the shop button. It does not come while a tutorial is running.
   void ActiveShopTutorial(bool active);
 
  private:
@@ -64,7 +64,7 @@ class DishManager final : public Component {
   /// Pulses `source` and moves the hand from one point to the other, over and over while the tutorial is active.
   Timeline ShowMove(Ref<GameObject> hand, Ref<Pulsing> source, std::function<Vec3()> from, Vec3 to);
   Timeline ShowItemMove(Ref<MissionItem> item, Vec3 to);
-  void FinishItemTutorial(Ref<MissionItem> item);
+  void FinishItemTutorial(bool& isRunning);
   void HideMovingHands();
 
   std::vector<Ref<Dish>> listDish;
@@ -82,7 +82,10 @@ class DishManager final : public Component {
   std::vector<std::string> listFoodRovatNeed;  ///< A running tutorial strikes off what goes into the blender.
   TimelineHandle crTutorial;
   MissionType currentMissionType = MissionType::Normal;
-  Ref<MissionItem> taughtItem;  ///< The item whose use ends the running tutorial.
+  /// Each is set while that item's use would end the running tutorial.
+  bool useFlashLight = false;
+  bool useSpecialFood = false;
+  bool useScissor = false;
 };
 
 }  // namespace rq::RovatFeeding

@@ -1,15 +1,16 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/tweens.h"
 #include "games/rovat/common/screen_point.h"
 #include "games/rovat/feeding/dish.h"
 #include "games/rovat/feeding/dish_manager.h"
-#include "games/rovat/feeding/feeding_character.h"
-#include "games/rovat/feeding/feeding_mode.h"
 #include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/food_blender.h"
-#include "games/rovat/feeding/food_table.h"
 #include "games/rovat/feeding/mission_item.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
+#include "games/rovat/feeding/rovat_feeding_mode.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "games/rovat/feeding/tutorial_di.h"
 
 namespace rq::RovatFeeding {
@@ -39,7 +40,7 @@ void DishManager::SetTutorial() {
 void DishManager::StopTutorial() {
   HideMovingHands();
   handClickBlender->SetActive(false);
-  taughtItem = nullptr;
+  useFlashLight = useSpecialFood = useScissor = false;
 }
 
 void DishManager::HideMovingHands() {
@@ -65,12 +66,16 @@ Timeline DishManager::TutorialTimeline(float timeWait) {
       co_await TeachServing();
       break;
     case MissionType::LightOff:
-      co_await ShowItemMove(flashLightItem, kFlashlightDropPoint);
+      useFlashLight = true;
+      // A player who was quicker than the hand must not be led to waste a second one.
+      if (!rovatFeedingMode->IsFlashLightOn()) co_await ShowItemMove(flashLightItem, kFlashlightDropPoint);
       break;
     case MissionType::PackagedFood:
+      useScissor = true;
       co_await TeachScissor();
       break;
     case MissionType::SpecialFood:
+      useSpecialFood = true;
       co_await ShowItemMove(candyItem, rovatCharacter->GetTransform().Position());
       break;
   }
@@ -86,14 +91,12 @@ Timeline DishManager::TeachServing() {
 }
 
 Timeline DishManager::TeachScissor() {
-  taughtItem = scissorItem;
   const Ref<Dish> dish = FirstDishWith(
       [&](const Food& food) { return food.IsPackaged() && std::ranges::count(listFoodRovatNeed, food.FoodId()) > 0; });
   if (dish) co_await ShowItemMove(scissorItem, dish->GetTransform().Position());
 }
 
 Timeline DishManager::ShowItemMove(Ref<MissionItem> item, Vec3 to) {
-  taughtItem = item;
   co_await ShowMove(handTutorialItem, item, [item] { return GetCurrentWorldPosition(item->Object()); }, to);
 }
 
@@ -130,16 +133,15 @@ void DishManager::BlenderMixCheck() {
   if (listFoodRovatNeed.empty()) SetTutorial();
 }
 
-void DishManager::FinishItemTutorial(Ref<MissionItem> item) {
-  if (taughtItem != item) return;
-  taughtItem = nullptr;
+void DishManager::FinishItemTutorial(bool& isRunning) {
+  if (!std::exchange(isRunning, false)) return;
   rovatFeedingMode->tutorialActive = false;
   SetTutorial();
   HideMovingHands();
 }
 
 void DishManager::ActiveShopTutorial(bool active) {
-  if (!rovatFeedingMode->tutorialActive) handClickShop->SetActive(active);
+  if (!active || !rovatFeedingMode->tutorialActive) handClickShop->SetActive(active);
 }
 
 }  // namespace rq::RovatFeeding

@@ -3,9 +3,8 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
-#include "engine/scene/instantiate.h"
 #include "games/rovat/feeding/dish.h"
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 
 namespace rq::RovatFeeding {
 
@@ -36,19 +35,6 @@ void Food::SetPackagedValue(bool packaged) {
 
 void Food::ReleaseFromDish() {
   if (const Ref<Dish> dish = Object().GetComponentInParent<Dish>()) dish->ReleaseFood();
-}
-
-void FoodFactory::Awake() {
-  if (!instance) instance = this;
-}
-
-Ref<Food> FoodFactory::SpawnFood() const { return Instantiate(foodTemplate); }
-
-Ref<Food> FoodFactory::SpawnFood(const std::string& foodId, Vec3 position) const {
-  const Ref<Food> food = SpawnFood();
-  food->SetFoodId(foodId);
-  food->GetTransform().SetPosition(position);
-  return food;
 }
 
 }  // namespace rq::RovatFeeding

@@ -5,9 +5,9 @@
 #include "engine/animation/tweens.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/rovat/feeding/dish_manager.h"
-#include "games/rovat/feeding/food.h"
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/food_factory.h"
 #include "games/rovat/feeding/reach.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 
 namespace rq::RovatFeeding {
 namespace {
@@ -28,18 +28,7 @@ void FoodBlender::Describe(Fields& fields) {
   fields("blendingVisual", blendingVisual);
 }
 
-void FoodBlender::Update() {
-  if (Reach::IsPressed()) {
-    isTouchDownValid = true;
-    OnTouchDown();
-  }
-  if (isTouchDownValid && !Input::PointerHeld()) {
-    isTouchDownValid = false;
-    OnTouchUp();
-  }
-}
-
-bool FoodBlender::HasThisAtMousePos() const { return Reach::At<FoodBlender>(Reach::Pointer()).Get() == this; }
+bool FoodBlender::HasThisAtMousePos() const { return Reach::At<FoodBlender>(GetCurrentWorldPosition()).Get() == this; }
 
 void FoodBlender::OnTouchDown() {
   if (HasThisAtMousePos()) isTouchDownOnBlend = true;

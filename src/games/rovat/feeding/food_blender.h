@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "games/rovat/common/touch_reader.h"
 #include "ui/audio/audio_asset.h"
 
 namespace rq {
@@ -16,7 +16,7 @@ class DishManager;
 class Food;
 
 /// Collects ingredients, shows them in its jar, and turns them into one food.
-class FoodBlender final : public Component {
+class FoodBlender final : public Rovat::TouchReader {
  public:
   using BlendCallback = Callback<void(Ref<Food>)>;
 
@@ -34,11 +34,10 @@ class FoodBlender final : public Component {
   Event<> onClick;
 
  private:
-  void Update() override;
+  void OnTouchDown() override;
+  void OnTouchUp() override;
 
   bool HasThisAtMousePos() const;
-  void OnTouchDown();
-  void OnTouchUp();
   Timeline BlendTimeline(BlendCallback onBlendCompleted);
   void ShowIngredients();
 
@@ -51,7 +50,6 @@ class FoodBlender final : public Component {
 
   std::vector<std::string> lisIngredient;
   TimelineHandle crBlend;
-  bool isTouchDownValid = false;
   bool isTouchDownOnBlend = false;
 };
 

@@ -11,25 +11,7 @@ constexpr float kLiftedScale = 1.2F;
 
 }  // namespace
 
-Ref<Camera> FoodPicker::CurrentCamera() { return Camera::Main(); }
-
-Vec2 FoodPicker::GetCurrentWorldPosition() { return Reach::Pointer(); }
-
 Ref<Food> FoodPicker::FindFoodAtPos(Vec2 worldPos) { return Reach::At<Food>(worldPos); }
-
-void FoodPicker::Update() {
-  if (Reach::IsPressed()) {
-    isTouchDownValid = true;
-    OnTouchDown();
-  }
-  if (!isTouchDownValid) return;
-  if (Input::PointerHeld()) {
-    OnTouchStay();
-  } else {
-    isTouchDownValid = false;
-    OnTouchUp();
-  }
-}
 
 void FoodPicker::OnTouchDown() {
   if (foodPicking) return;
@@ -43,7 +25,7 @@ void FoodPicker::OnTouchDown() {
 
 void FoodPicker::OnTouchStay() {
   if (!foodPicking) return;
-  foodPicking->GetTransform().SetPosition(Vec3(GetCurrentWorldPosition() + offsetWorldTouchPosWithFoodPos, 0));
+  foodPicking->GetTransform().SetPosition(GetCurrentWorldPosition() + Vec3(offsetWorldTouchPosWithFoodPos, 0));
 }
 
 void FoodPicker::OnTouchUp() {
@@ -54,6 +36,7 @@ void FoodPicker::OnTouchUp() {
 void FoodPicker::RestoreFoodPickingTransform() {
   if (!foodPicking) return;
   if (const Ref<Dish> dish = foodPicking->Object().GetComponentInParent<Dish>()) dish->ResetFoodTransform();
+  Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(pickSfx);
 }
 
 }  // namespace rq::RovatFeeding

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "games/rovat/common/touch_reader.h"
 #include "ui/audio/audio_asset.h"
-
-namespace rq {
-class Camera;
-}
 
 namespace rq::RovatFeeding {
 
 class Food;
 
 /// Lets the player drag foods about while its object is active.
-class FoodPicker final : public Component {
+class FoodPicker final : public Rovat::TouchReader {
  public:
-  static Ref<Camera> CurrentCamera();
-  /// The pointer's place in the world.
-  static Vec2 GetCurrentWorldPosition();
   static Ref<Food> FindFoodAtPos(Vec2 worldPos);
 
   void Describe(Fields& fields) override { fields("pickSfx", pickSfx); }
@@ -28,15 +21,12 @@ class FoodPicker final : public Component {
   Event<Ref<Food>> onTouchUpWithFoodPicking;
 
  private:
-  void Update() override;
+  void OnTouchDown() override;
+  void OnTouchStay() override;
+  void OnTouchUp() override;
 
-  void OnTouchDown();
-  void OnTouchStay();
-  void OnTouchUp();
+  Ref<Norvo::AudioSystem::AudioAsset> pickSfx;  ///< For lifting a food, and for putting it back.
 
-  Ref<Norvo::AudioSystem::AudioAsset> pickSfx;
-
-  bool isTouchDownValid = false;
   Vec2 offsetWorldTouchPosWithFoodPos{0};
   Ref<Food> foodPicking;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "games/rovat/feeding/pulsing.h"
 
@@ -14,8 +13,6 @@ class DraggableUI;
 }  // namespace rq
 
 namespace rq::RovatFeeding {
-
-class DishManager;
 
 /// One slot of the item bar: an item's icon, which can be dragged, and how many the player owns.
 class MissionItem final : public Pulsing {
@@ -37,29 +34,6 @@ class MissionItem final : public Pulsing {
   Ref<Image> imageIcon;
   Ref<Text> textAmount;
   Ref<rq::UI::DraggableUI> draggableUI;
-};
-
-/// The item bar, which judges where its items are dropped.
-class MissionItemManager final : public Component {
- public:
-  void Describe(Fields& fields) override { fields("listMissionItem", listMissionItem); }
-
-  /// An item that is let go over the bar stays there; one that the player lacks gets a pointer to the shop.
-  void OnEndDrag(const MissionItem& item);
-  bool IsPointerOverThis() const;
-  /// Completes that item's tutorial, if it is running.
-  void CheckTutorial(const MissionItem& item);
-
-  /// Carries the id of an owned item that was dropped outside the bar. The listener spends it.
-  Event<const std::string&> onUseItem;
-
- private:
-  void Awake() override;
-
-  Ref<DishManager> FindDishManager();
-
-  std::vector<Ref<MissionItem>> listMissionItem;
-  Ref<DishManager> dishManager;
 };
 
 }  // namespace rq::RovatFeeding

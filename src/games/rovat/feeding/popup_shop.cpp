@@ -7,7 +7,7 @@
 #include "economy/money/money_di.h"
 #include "engine/gui/image.h"
 #include "engine/scene/instantiate.h"
-#include "games/rovat/feeding/mission_item_table.h"
+#include "games/rovat/feeding/rovat_mission_item_table.h"
 #include "games/rovat/feeding/shop_row.h"
 #include "ui/extensions/transform_extension.h"
 #include "ui/toasts/toast_multiple.h"

@@ -4,7 +4,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
-#include "games/rovat/feeding/mission_item_table.h"
+#include "games/rovat/feeding/rovat_mission_item_table.h"
 
 namespace rq::RovatFeeding {
 

@@ -1,7 +1,7 @@
 #include "games/rovat/feeding/tutorial_di.h"
 
 #include "base/enum_names.h"
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 
 namespace rq::RovatFeeding::RovatFeedingTutorialDI {
 

@@ -5,7 +5,6 @@
 #include "engine/gui/pointer_query.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "games/rovat/jigsaw/jigsaw_board.h"
 #include "games/rovat/jigsaw/jigsaw_piece_sand_box.h"
@@ -13,6 +12,8 @@
 
 namespace rq::RovatJigsaw {
 namespace {
+
+using Norvo::AudioSystem::AudioAssetExtension::PlayIfSet;
 
 // All in world units.
 constexpr float kPickRadius = 0.1F;
@@ -33,12 +34,6 @@ bool IsWithinReach(const JigsawPiece& piece) {
 
 }  // namespace
 
-Ref<Camera> JigsawController::CurrentCamera() { return Camera::Main(); }
-
-Vec3 JigsawController::GetCurrentWorldPosition() {
-  return {CurrentCamera()->ScreenToWorld(Input::PointerPosition()), 0};
-}
-
 Ref<JigsawPiece> JigsawController::FindPieceAtPos(Vec3 position) {
   // They come in the order in which they were made, which is also how those at the back are drawn.
   const auto pieces = Physics2DExtra::OverlapCircleAll_Components<JigsawPiece>(position, kPickRadius);
@@ -52,17 +47,7 @@ bool JigsawController::IsPointerOverUI_IgnoreJigsawSandbox() { return IsCoveredB
 void JigsawController::Describe(Fields& fields) {
   fields("jigsawBoard", jigsawBoard);
   fields("placePieceSfx", placePieceSfx);
-}
-
-void JigsawController::Update() {
-  if (Input::PointerDown() && !IsPointerOverUI_IgnoreJigsawSandbox()) {
-    isTouchDownValid = true;
-    OnTouchDown();
-  }
-  if (!isTouchDownValid) return;
-  if (Input::PointerHeld()) return OnTouchStay();
-  isTouchDownValid = false;
-  OnTouchUp();
+  fields("handlePieceSfx", handlePieceSfx);
 }
 
 void JigsawController::OnTouchDown() {
@@ -74,6 +59,7 @@ void JigsawController::OnTouchDown() {
   worldTouchDownPos = pointer;
   offsetWorldTouchPosWithPiecePos = piecePicking->Position() - pointer;
   isWantScrollSandBox = false;
+  PlayIfSet(handlePieceSfx);
 }
 
 void JigsawController::OnTouchStay() {
@@ -110,10 +96,10 @@ void JigsawController::DropOnBoard(JigsawPiece& piece) {
   SnapPieceInGrid(piece);
   onPutPieceInGrid.Invoke();
   if (piece.currentPosInGrid != before) onPutPieceInGrid_WithNewPosInGrid.Invoke();
-  Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(placePieceSfx);
+  PlayIfSet(placePieceSfx);
 }
 
-void JigsawController::DropOffBoard(JigsawPiece& piece) {
+void JigsawController::DropOffBoard(JigsawPiece& piece) const {
   piece.SetParent(nullptr);
   piece.SetCurrentPosInGridToUndefined();
   const Ref<JigsawPieceSandBox> tray =
@@ -121,6 +107,7 @@ void JigsawController::DropOffBoard(JigsawPiece& piece) {
           ? Physics2DExtra::OverlapCircleAll_Component<JigsawPieceSandBox>(GetCurrentWorldPosition(), kTrayDropRadius)
           : Scenes::Find<JigsawPieceSandBox>();
   if (tray) tray->HoldPiece(piece);
+  PlayIfSet(handlePieceSfx);
 }
 
 void JigsawController::SnapPieceInGrid(JigsawPiece& piece) const {

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "games/rovat/common/touch_reader.h"
 #include "games/rovat/jigsaw/jigsaw_piece.h"
 #include "ui/audio/audio_asset.h"
-
-namespace rq {
-class Camera;
-}
 
 namespace rq::RovatJigsaw {
 
 class JigsawBoard;
 
 /// While enabled, lets the pointer drag pieces between the tray, the board and the floor around them.
-class JigsawController final : public Component {
+class JigsawController final : public Rovat::TouchReader {
  public:
-  static Ref<Camera> CurrentCamera();
-  /// The point of the world plane under the pointer.
-  static Vec3 GetCurrentWorldPosition();
   /// Of the pieces at that point, the one that lies on top.
   static Ref<JigsawPiece> FindPieceAtPos(Vec3 position);
   /// Whether any UI but the tray stops the pointer where it is.
@@ -24,13 +18,13 @@ class JigsawController final : public Component {
 
   void Describe(Fields& fields) override;
 
-  Ref<JigsawBoard> Board() const { return jigsawBoard; }
+  Ref<RovatJigsaw::JigsawBoard> JigsawBoard() const { return jigsawBoard; }
   /// The piece being dragged, if any; during the two events, the one that was put down.
   Ref<JigsawPiece> PiecePicking() const { return piecePicking; }
 
-  void OnTouchDown();
-  void OnTouchStay();
-  void OnTouchUp();
+  void OnTouchDown() override;
+  void OnTouchStay() override;
+  void OnTouchUp() override;
   /// Moves the piece to the nearest cell of the board.
   void SnapPieceInGrid(JigsawPiece& piece) const;
 
@@ -40,18 +34,18 @@ class JigsawController final : public Component {
   Event<> onPutPieceInGrid_WithNewPosInGrid;
 
  private:
-  void Update() override;
+  bool IsPointerOverUI() const override { return IsPointerOverUI_IgnoreJigsawSandbox(); }
 
   /// Whether the drag has gone far enough up or down to take a piece out of the tray.
   bool PullsOutOfTray(Vec3 pointer);
   void DropOnBoard(JigsawPiece& piece);
-  static void DropOffBoard(JigsawPiece& piece);
+  void DropOffBoard(JigsawPiece& piece) const;
 
-  Ref<JigsawBoard> jigsawBoard;
+  Ref<RovatJigsaw::JigsawBoard> jigsawBoard;
   Ref<Norvo::AudioSystem::AudioAsset> placePieceSfx;
+  Ref<Norvo::AudioSystem::AudioAsset> handlePieceSfx;  ///< For a touch on a piece, and for a drop off the board.
 
   Ref<JigsawPiece> piecePicking;
-  bool isTouchDownValid = false;
   Vec3 offsetWorldTouchPosWithPiecePos{0};
   Vec3 worldTouchDownPos{0};
   bool isWantScrollSandBox = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/puppet.h"
 #include "engine/animation/tweens.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
@@ -16,6 +17,8 @@
 
 namespace rq::RovatJigsaw {
 namespace {
+
+using Norvo::AudioSystem::AudioAssetExtension::PlayIfSet;
 
 constexpr float kRoomBesideBoard = 1.5F;  // Both sides together, in cells.
 constexpr float kViewAspect = 0.5625F;
@@ -45,11 +48,14 @@ void RovatJigsawMode::Describe(Fields& fields) {
   fields("textMoveCounter", textMoveCounter);
   fields("buttonAddMove", buttonAddMove);
   fields("imagePreviewAnswer", imagePreviewAnswer);
+  fields("winUI", winUI);
   fields("loseUI", loseUI);
   fields("textOutOfMove", textOutOfMove);
+  fields("onlooker", onlooker);
+  fields("dealSfx", dealSfx);
 }
 
-Ref<JigsawBoard> RovatJigsawMode::Board() const { return jigsawController->Board(); }
+Ref<JigsawBoard> RovatJigsawMode::JigsawBoard() const { return jigsawController->JigsawBoard(); }
 
 void RovatJigsawMode::Awake() {
   ModeBase::Awake();
@@ -71,14 +77,17 @@ void RovatJigsawMode::Update() {
 }
 
 void RovatJigsawMode::BuildGraph() {
-  AddState("lobby", {-175, -100}, [this] { EnterLobby(); }).RegisterOnStateExit([this] { lobbyUI->SetActive(false); });
-  AddState("pre_playing", {42, 9}, [this] { StartTimeline(PrePlayingTimeline()); });
-  auto& playing = AddState(STATE_NAME_playing, {208, 135}, [this] { SetPlaying(true); });
-  playing.RegisterOnStateExit([this] { SetPlaying(false); });
-  AddState("pre_lose", {61, 298}, [this] { EnterPreLose(); });
-  AddState("pre_win", {376, 313}, [this] { StartTimeline(PreWinTimeline()); });
-  AddState("win", {536, 420}, [this] { StartTimeline(WinTailWithCoins(Board()->Object())); });
-  AddState("lose", {-92, 395}, [this] { StartTimeline(LoseTail()); });
+  AddState("lobby", {-175, -100}, {this, &RovatJigsawMode::Lobby_OnStateEnter})
+      .RegisterOnStateExit({this, [this] { lobbyUI->SetActive(false); }});
+  AddState("pre_playing", {42, 9}, {this, [this] { StartTimeline(PrePlayingTimeline()); }});
+  AddState(STATE_NAME_playing, {208, 135}, {this, [this] { SetPlaying(true); }}).RegisterOnStateExit({this, [this] {
+                                                                                                        SetPlaying(
+                                                                                                            false);
+                                                                                                      }});
+  AddState("pre_lose", {61, 298}, {this, &RovatJigsawMode::PreLose_OnStateEnter});
+  AddState("pre_win", {376, 313}, {this, [this] { StartTimeline(PreWinTimeline()); }});
+  AddState("win", {536, 420}, {this, [this] { StartTimeline(WinTailWithCoins(JigsawBoard()->Object())); }});
+  AddState("lose", {-92, 395}, {this, [this] { StartTimeline(LoseTail()); }});
 
   mainGraph->AddTransition("lobby", "play", "pre_playing");
   mainGraph->AddTransition("pre_playing", "finished", STATE_NAME_playing);
@@ -88,7 +97,7 @@ void RovatJigsawMode::BuildGraph() {
   mainGraph->AddTransition("pre_win", "finished", "win");
 }
 
-void RovatJigsawMode::EnterLobby() {
+void RovatJigsawMode::Lobby_OnStateEnter() {
   BeginLevel();
   lobbyUI->SetActive(true);
   const RovatJigsawLevelRow* row = RovatJigsawLevelTable::GetRowByIdWithLog(currentLevel);
@@ -96,7 +105,7 @@ void RovatJigsawMode::EnterLobby() {
 
   maxNumberMove = currentNumberMove = row->numberMove;
   UpdateMoveCounter();
-  JigsawBoard& board = *Board();
+  auto& board = *JigsawBoard();
   board.boardWidth = row->width;
   board.boardHeight = row->height;
   board.SpawnPieces();
@@ -109,7 +118,7 @@ void RovatJigsawMode::EnterLobby() {
 
 void RovatJigsawMode::FitToScreen() {
   fittedScreenSize = Screen::Size();
-  const float width = Board()->Size().x + kRoomBesideBoard;
+  const float width = JigsawBoard()->Size().x + kRoomBesideBoard;
   ScreenInWorld::Instance()->SetBoxSizeInWorldEnvelopeScreen({width, width / kViewAspect});
   UpdateJigsawSandboxTransform();
 }
@@ -129,9 +138,10 @@ void RovatJigsawMode::SetPlaying(bool playing) {
 
 Timeline RovatJigsawMode::PrePlayingTimeline() {
   co_await Seconds(kLookSeconds);
-  const auto pieces = Board()->GetAllPiece();
+  const auto pieces = JigsawBoard()->GetAllPiece();
   for (const Ref<JigsawPiece> piece : pieces) piece->SetCurrentPosInGridToUndefined();
   jigsawSandbox->HoldListPieceAndRandomIndex(pieces);
+  PlayIfSet(dealSfx);
   mainGraph->SetTriggerFinished();
 }
 
@@ -143,7 +153,7 @@ void RovatJigsawMode::JigsawController_OnPutPieceInGrid_WithNewPosInGrid() {
   if (CurrentStateName() != STATE_NAME_playing) return;
   currentNumberMove = std::max(0, currentNumberMove - 1);
   UpdateMoveCounter();
-  if (Board()->IsAllPieceInCorrectPosInGrid()) {
+  if (JigsawBoard()->IsAllPieceInCorrectPosInGrid()) {
     mainGraph->SetTrigger("all_piece_correct");
   } else if (currentNumberMove == 0) {
     mainGraph->SetTrigger("out_of_move");
@@ -156,15 +166,18 @@ void RovatJigsawMode::ButtonAddMove_OnClick() {
   UpdateMoveCounter();
 }
 
-void RovatJigsawMode::EnterPreLose() {
+void RovatJigsawMode::PreLose_OnStateEnter() {
   loseUI->SetActive(true);
+  onlooker->Play("Angry_Idle", true);
   StartTimeline(PreLoseTimeline(textOutOfMove));
 }
 
 Timeline RovatJigsawMode::PreWinTimeline() {
-  Norvo::AudioSystem::AudioAssetExtension::PlayIfSet(winSfx);
-  Board()->SetActiveAnswerImage(true);
-  for (const Ref<JigsawPiece> piece : Board()->GetAllPiece()) {
+  PlayIfSet(winSfx);
+  winUI->SetActive(true);
+  onlooker->Play("Talk", true);
+  JigsawBoard()->SetActiveAnswerImage(true);
+  for (const Ref<JigsawPiece> piece : JigsawBoard()->GetAllPiece()) {
     PopAway(piece->Object());
     co_await Seconds(kPopSeconds);
   }

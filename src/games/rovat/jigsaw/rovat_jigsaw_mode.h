@@ -4,7 +4,8 @@
 
 namespace rq {
 class Image;
-}
+class Puppet;
+}  // namespace rq
 
 namespace rq::RovatJigsaw {
 
@@ -21,7 +22,7 @@ class RovatJigsawMode final : public Rovat::ModeBase {
 
   void Describe(Fields& fields) override;
 
-  Ref<JigsawBoard> Board() const;
+  Ref<RovatJigsaw::JigsawBoard> JigsawBoard() const;
 
   void UpdateMoveCounter();
   /// Puts the tray under its point of the UI and across the screen, scaled down where that is narrow.
@@ -36,11 +37,11 @@ class RovatJigsawMode final : public Rovat::ModeBase {
   void Update() override;
   void BuildGraph() override;
 
-  void EnterLobby();
+  void Lobby_OnStateEnter();
   void FitToScreen();
   void SetPlaying(bool playing);
   Timeline PrePlayingTimeline();
-  void EnterPreLose();
+  void PreLose_OnStateEnter();
   Timeline PreWinTimeline();
 
   Ref<JigsawController> jigsawController;
@@ -51,8 +52,11 @@ class RovatJigsawMode final : public Rovat::ModeBase {
   Ref<Text> textMoveCounter;
   Ref<Button> buttonAddMove;
   Ref<Image> imagePreviewAnswer;
+  Ref<GameObject> winUI;
   Ref<GameObject> loseUI;
   Ref<GameObject> textOutOfMove;
+  Ref<Puppet> onlooker;  ///< Rovat, who cheers or rages at the outcome.
+  Ref<Norvo::AudioSystem::AudioAsset> dealSfx;
 
   int maxNumberMove = 0;
   int currentNumberMove = 0;

@@ -7,7 +7,10 @@
 
 namespace rq {
 class TweenAnimation;
+namespace UI {
+class PopupShopRovatMissionItem;
 }
+}  // namespace rq
 
 namespace rq::RovatFeeding {
 
@@ -50,6 +53,7 @@ class RovatFeedingMode final : public Rovat::ModeBase {
   /// The kitchen is dark, but the dishes show.
   void TurnOnLightForFoods();
   void TurnOnLightAll();
+  bool IsFlashLightOn() const { return maskForFoods->IsActive(); }
 
   /// The food goes into the blender, to Rovat, or back to its dish: the first of these that is under the pointer.
   void OnTouchUpWithFoodPicking(Ref<Food> foodPicking);
@@ -68,6 +72,7 @@ class RovatFeedingMode final : public Rovat::ModeBase {
   void Awake() override;
   void Start() override;
   void BuildGraph() override;
+  void SettleEarnings() override;
 
   void Lobby_OnStateEnter();
   void CreateRequest_OnStateEnter();
@@ -75,12 +80,15 @@ class RovatFeedingMode final : public Rovat::ModeBase {
   void MakeRequest_OnStateExit();
   void ThrowAwayFood_OnStateEnter() { StartTimeline(ThrowAwayTimeline()); }
   void EatFood_OnStateEnter() { StartTimeline(EatTimeline()); }
-  void Lose_OnStateEnter() { StartTimeline(LoseTail(LoseTemper())); }
-  void Win_OnStateEnter() { StartTimeline(WinTail(SayThanks())); }
+  void Lose_OnStateEnter();
+  void Win_OnStateEnter();
 
   bool IsWaitingForFood() const { return CurrentStateName() == STATE_NAME_make_request; }
   void SetUpMission(const std::string& request);
   void Serve(Ref<Food> food);
+  /// Counts and pays for the food that Rovat is eating, unless that is done.
+  void PayForMeal();
+  void CloseShop();
 
   Timeline BlendTimeline();
   Timeline EatTimeline();
@@ -110,6 +118,8 @@ class RovatFeedingMode final : public Rovat::ModeBase {
   int currentAngry = 0;
   Ref<Food> foodPicked;  ///< What Rovat is eating or refusing.
   MissionType currentMissionType = MissionType::Normal;
+  bool isMealUnpaid = false;
+  Ref<rq::UI::PopupShopRovatMissionItem> shop;  ///< Once it has been opened.
 };
 
 }  // namespace rq::RovatFeeding

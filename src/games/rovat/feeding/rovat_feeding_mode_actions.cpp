@@ -2,14 +2,14 @@
 #include "engine/animation/tweens.h"
 #include "games/rovat/feeding/dish.h"
 #include "games/rovat/feeding/dish_manager.h"
-#include "games/rovat/feeding/feeding_character.h"
-#include "games/rovat/feeding/feeding_mode.h"
-#include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/food_blender.h"
+#include "games/rovat/feeding/food_factory.h"
 #include "games/rovat/feeding/food_picker.h"
-#include "games/rovat/feeding/food_table.h"
 #include "games/rovat/feeding/popup_shop.h"
 #include "games/rovat/feeding/reach.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
+#include "games/rovat/feeding/rovat_feeding_mode.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "games/rovat/feeding/tutorial_di.h"
 #include "ui/popups/popup_overlay_all.h"
 
@@ -21,7 +21,7 @@ constexpr Vec3 kOffStage{30, 0, 0};
 
 }  // namespace
 
-Vec2 RovatFeedingMode::MousePosToWorldPos() { return Reach::Pointer(); }
+Vec2 RovatFeedingMode::MousePosToWorldPos() { return FoodPicker::GetCurrentWorldPosition(); }
 
 Ref<Food> RovatFeedingMode::GetFoodAtMousePosition() { return Reach::At<Food>(MousePosToWorldPos()); }
 
@@ -101,7 +101,7 @@ void RovatFeedingMode::UseSpecialFood(const std::string& itemId) {
 }
 
 void RovatFeedingMode::ButtonShop_OnClick() {
-  rq::UI::PopupShopRovatMissionItem::OpenWindow();
+  shop = rq::UI::PopupShopRovatMissionItem::OpenWindow();
   dishManager->ActiveShopTutorial(false);
   RovatFeedingTutorialDI::SetTutorialDone(RovatFeedingTutorialDI::kShopTutorial);
 }

@@ -1,4 +1,6 @@
-#include "games/rovat/feeding/feeding_mode.h"
+#include "games/rovat/feeding/rovat_feeding_mode.h"
+
+#include <utility>
 
 #include "base/random.h"
 #include "economy/display/money_displayer.h"
@@ -8,11 +10,12 @@
 #include "engine/gui/button.h"
 #include "engine/gui/text.h"
 #include "games/rovat/feeding/dish_manager.h"
-#include "games/rovat/feeding/feeding_character.h"
 #include "games/rovat/feeding/food_blender.h"
 #include "games/rovat/feeding/food_picker.h"
-#include "games/rovat/feeding/food_table.h"
-#include "games/rovat/feeding/mission_item.h"
+#include "games/rovat/feeding/mission_item_manager.h"
+#include "games/rovat/feeding/popup_shop.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "games/rovat/feeding/tutorial_di.h"
 #include "ui/popups/popup_speak.h"
 
@@ -173,11 +176,22 @@ void RovatFeedingMode::MakeRequest_OnStateExit() {
 
 Timeline RovatFeedingMode::EatTimeline() {
   dishManager->SetTutorial();
+  isMealUnpaid = true;
   co_await rovatCharacter->EatFood(foodPicked);
+  PayForMeal();
+  mainGraph->SetTrigger(currentPoint < requestPoint ? "not_enough_point" : "enough_point");
+}
+
+void RovatFeedingMode::PayForMeal() {
+  if (!std::exchange(isMealUnpaid, false)) return;
   SetPoint(currentPoint + 1);
   DataSystem::Money::MoneyDI::Coin().Plus(COIN_PER_RIGHT_FOOD);
   coinDisplayer->ShowPlusEffect(emissionCoinPoint, COIN_PER_RIGHT_FOOD);
-  mainGraph->SetTrigger(currentPoint < requestPoint ? "not_enough_point" : "enough_point");
+}
+
+void RovatFeedingMode::SettleEarnings() {
+  PayForMeal();
+  if (currentPoint >= requestPoint) RecordWin(0);
 }
 
 Timeline RovatFeedingMode::ThrowAwayTimeline() {
@@ -185,6 +199,20 @@ Timeline RovatFeedingMode::ThrowAwayTimeline() {
   co_await rovatCharacter->ThrowAwayFood(foodPicked);
   SetAngry(currentAngry + 1);
   mainGraph->SetTrigger(currentAngry < maxAngry ? "not_enough_angry" : "enough_angry");
+}
+
+void RovatFeedingMode::Win_OnStateEnter() {
+  CloseShop();
+  StartTimeline(WinTail(SayThanks()));
+}
+
+void RovatFeedingMode::Lose_OnStateEnter() {
+  CloseShop();
+  StartTimeline(LoseTail(LoseTemper()));
+}
+
+void RovatFeedingMode::CloseShop() {
+  if (shop) shop->Window()->Close();
 }
 
 Timeline RovatFeedingMode::SayThanks() {

@@ -1,4 +1,4 @@
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 
 #include <algorithm>
 

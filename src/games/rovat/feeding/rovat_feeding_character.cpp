@@ -1,4 +1,4 @@
-#include "games/rovat/feeding/feeding_character.h"
+#include "games/rovat/feeding/rovat_feeding_character.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/render/particle_system.h"
 #include "games/rovat/feeding/food.h"
-#include "games/rovat/feeding/food_table.h"
+#include "games/rovat/feeding/rovat_food_table.h"
 #include "ui/popups/popup_speak.h"
 
 namespace rq::RovatFeeding {
