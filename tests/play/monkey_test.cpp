@@ -8,6 +8,7 @@
 #include "economy/money/money_di.h"
 #include "engine/gui/button.h"
 #include "engine/host/screen.h"
+#include "engine/physics/collider_2d.h"
 #include "games/rovat/common/mode_profile.h"
 #include "games/scene_define.h"
 #include "support/play_test.h"
@@ -48,7 +49,13 @@ bool IsWayOut(const Button& button) {
 class Monkey : public PlayTest, public testing::WithParamInterface<Route> {
  protected:
   int Roll(size_t sides) { return static_cast<int>(dice() % sides); }
-  Vec2 AnyPoint() { return {Roll(Screen::Width()), Roll(Screen::Height())}; }
+
+  /// Mostly on something that can be touched, so that the games get played and not just poked.
+  Vec2 AnyPoint() {
+    const auto things = Scenes::FindAll<Collider2D>();
+    if (things.empty() || Roll(3) == 0) return {Roll(Screen::Width()), Roll(Screen::Height())};
+    return glm::clamp(PlayDriver::PointOf(things[Roll(things.size())]), Vec2(0), Screen::Size());
+  }
 
   /// Taps one of the buttons that can be pressed now and pass the test, if there is any.
   bool TapAnyButton(const std::function<bool(const Button&)>& test) {
@@ -72,9 +79,9 @@ class Monkey : public PlayTest, public testing::WithParamInterface<Route> {
                           script(kShows)));
   }
 
-  void Act() {
+  void Act(int buttonPercent) {
     const int roll = Roll(100);
-    if (roll < 25) {
+    if (roll < buttonPercent) {
       const bool mayLeave = Roll(25) == 0;
       TapAnyButton([&](const Button& button) { return mayLeave || !IsWayOut(button); });
     } else if (roll < 45) {
@@ -120,7 +127,7 @@ class Monkey : public PlayTest, public testing::WithParamInterface<Route> {
 TEST_P(Monkey, BreaksNothingAndCanAlwaysGoHome) {
   options.seed = FromEnvironment("RQ_MONKEY_SEED", 1);
   dice.seed(options.seed);
-  AllowError("ads");  // The networks' failures.
+  AllowError(" ads show failed: Could not be displayed.");
   LaunchToHub();
   for (auto* mode : {&Rovat::feedingProfile, &Rovat::crazyProfile, &Rovat::jigsawProfile}) {
     for (const int level : {1, 2}) mode->SetLevelCompleted(level);
@@ -130,8 +137,9 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysGoHome) {
     Enter(GetParam());
     const int seconds = std::min(left, 5 + Roll(120));
     left -= seconds;
+    const int buttonPercent = Roll(2) == 0 ? 25 : 1;  // Pressing every boost would keep it from ever losing.
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
-      Act();
+      Act(buttonPercent);
       ASSERT_GE(DataSystem::Money::MoneyDI::Coin().Amount(), 0);
     }
     ReturnToHub();
