@@ -368,6 +368,19 @@ TEST_F(CrazyPlay, ARandomPathOfOnePointEndsThere) {
   EXPECT_LT(glm::distance(PlayDriver::PointOf(Boss()), PlayDriver::PointOf("Front Left")), 10);
 }
 
+TEST_F(CrazyPlay, RovatCanBeSentToHisFirstPointAndMadeToVanish) {
+  LaunchToLevel(1);
+  UntilState("playing");
+  Boss()->MoveWithListPoint()->ResetMove();
+  const auto boss = Boss();
+  boss->Dead();
+  Wait(1.9);
+  EXPECT_LT(glm::distance(PlayDriver::PointOf(boss), PlayDriver::PointOf("Back Left")), 1);
+  EXPECT_TRUE(boss->Object().IsActive());
+  Wait(0.2);
+  EXPECT_FALSE(boss->Object().IsActive());
+}
+
 TEST_F(CrazyPlay, PlayDrawsInFewCalls) {
   LaunchToLevel(1);
   UntilState("playing");

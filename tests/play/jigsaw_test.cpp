@@ -77,7 +77,11 @@ TEST_F(JigsawPlay, TheLastMoveCanWinAndAWatchedAdvertisementMultipliesTheCoins) 
   Place(stray);
   Solve();
   EXPECT_EQ(Moves(), "0/19");
+  UntilState("pre_win");
+  player->SetPaused(true);
+  player->SetPaused(false);
   ExpectWin(1);
+  EXPECT_EQ(Coins(), 10) << "the pause settles the win, and nothing settles it again";
 
   const int coins = Coins();
   player->Until("the meter at x2", [] { return Offer() == "20"; });

@@ -29,8 +29,6 @@ constexpr float kMusicFadeOutSeconds = 1.5F;
 constexpr float kCoinFlightSeconds = 1.25F;
 constexpr float kBannerSeconds = 0.5F;
 
-Timeline WatchCoinsFly() { co_await RealSeconds(kCoinFlightSeconds); }
-
 }  // namespace
 
 Ref<Camera> ModeBase::CurrentCamera() { return Camera::Main(); }
@@ -85,24 +83,26 @@ void ModeBase::OnPause(bool paused) {
 }
 
 void ModeBase::SettleEarnings() {
-  if (CurrentStateName() == "pre_win") RecordWin(coinReward_Win);
+  if (CurrentStateName() == "pre_win") RecordWin();
 }
 
-void ModeBase::RecordWin(int coins) {
+void ModeBase::RecordWin() {
   if (std::exchange(isWinRecorded, true)) return;
   Log::Info("Win");
   profile.SetLevelCompleted(profile.levelSelected);
-  if (coins > 0) DataSystem::Money::MoneyDI::Coin().Plus(coins);
+  if (const Ref<GameObject> origin = CoinOrigin()) {
+    DataSystem::Money::MoneyDI::Coin().Plus(coinReward_Win);
+    coinDisplayer->ShowPlusEffect(CurrentCamera(), origin->transform.Position(), coinReward_Win);
+  }
   DataSystem::TrackingDI::IncreaseMiniGameNumberWin(profile.miniGameId);
   profile.reportWin(currentLevel);
 }
 
-Timeline ModeBase::WinTailWithCoins(Ref<GameObject> coinOrigin) { return WinTail(WatchCoinsFly(), coinOrigin); }
+Timeline ModeBase::WatchCoinsFly() { co_await RealSeconds(kCoinFlightSeconds); }
 
-Timeline ModeBase::WinTail(Timeline celebration, Ref<GameObject> coinOrigin) {
+Timeline ModeBase::WinTail(Timeline celebration) {
   auto blocked = UI::PopupOverlayAll::Hold();
-  RecordWin(coinOrigin ? coinReward_Win : 0);
-  if (coinOrigin) coinDisplayer->ShowPlusEffect(CurrentCamera(), coinOrigin->transform.Position(), coinReward_Win);
+  RecordWin();
   co_await std::move(celebration);
   blocked.Release();
   co_await AfterInterstitial("win", {this, [this] { popupWin->Window()->Open(); }});

@@ -66,17 +66,18 @@ class ModeBase : public Component {
   /// Takes up the selected level, reports its start and shows its number.
   void BeginLevel();
 
-  /// Grants at once what the player has earned and is still being shown. It is called whenever the show may not get to
-  /// its end: on Back, and when the application pauses, as it also does before it quits. By default that is the
-  /// paid win of a "pre_win" state.
+  /// Grants at once what the player has earned and is still being shown, by default the win of a "pre_win" state. It is
+  /// called whenever the show may not get to its end: on Back, and at a pause, which also comes before quitting.
   virtual void SettleEarnings();
+  /// Where in the world a won level's coins fly from. A mode without one pays nothing for the level.
+  virtual Ref<GameObject> CoinOrigin() const { return nullptr; }
   /// Saves, pays for and reports the win. Only the first call counts.
-  void RecordWin(int coins);
+  void RecordWin();
 
-  /// The "win" state of a mode that pays for the level; the coins fly from `coinOrigin` in the world.
-  Timeline WinTailWithCoins(Ref<GameObject> coinOrigin);
   /// The "win" state. Input is blocked while `celebration` runs, between recording the win and opening its window.
-  Timeline WinTail(Timeline celebration, Ref<GameObject> coinOrigin = nullptr);
+  Timeline WinTail(Timeline celebration);
+  /// The celebration of a mode that pays for the level.
+  static Timeline WatchCoinsFly();
 
   /// A "pre_lose" state: with input blocked, pops `banner` in and scares; then fires "finished".
   Timeline PreLoseTimeline(Ref<GameObject> banner);

@@ -74,7 +74,7 @@ void RovatCrazyMode::BuildGraph() {
   AddState("playing", {122, 205}, {this, &RovatCrazyMode::Playing_OnStateEnter})
       .RegisterOnStateExit({this, &RovatCrazyMode::Playing_OnStateExit})
       ->RegisterOnStateUpdate({this, &RovatCrazyMode::Playing_OnStateUpdate});
-  AddState("win", {454, 396}, {this, [this] { StartTimeline(WinTailWithCoins(rovatCharacter->Object())); }});
+  AddState("win", {454, 396}, {this, [this] { StartTimeline(WinTail(WatchCoinsFly())); }});
   AddState("lose", {-151, 393}, {this, [this] { StartTimeline(LoseTail()); }});
   AddState("pre_lose", {-6, 299}, {this, &RovatCrazyMode::PreLose_OnStateEnter});
   AddState("pre_win", {317, 298}, {this, [this] { StartTimeline(PreWinTimeline()); }});
@@ -86,6 +86,8 @@ void RovatCrazyMode::BuildGraph() {
   mainGraph->AddTransition("pre_lose", "finished", "lose");
   mainGraph->AddTransition("pre_win", "finished", "win");
 }
+
+Ref<GameObject> RovatCrazyMode::CoinOrigin() const { return rovatCharacter->Object(); }
 
 void RovatCrazyMode::Lobby_OnStateEnter() {
   BeginLevel();

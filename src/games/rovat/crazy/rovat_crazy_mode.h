@@ -39,6 +39,7 @@ class RovatCrazyMode final : public Rovat::ModeBase {
   void Awake() override;
   void Start() override;
   void BuildGraph() override;
+  Ref<GameObject> CoinOrigin() const override;
 
   void Lobby_OnStateEnter();
   Timeline PrePlayingTimeline();

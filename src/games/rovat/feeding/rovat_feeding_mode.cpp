@@ -191,7 +191,7 @@ void RovatFeedingMode::PayForMeal() {
 
 void RovatFeedingMode::SettleEarnings() {
   PayForMeal();
-  if (currentPoint >= requestPoint) RecordWin(0);
+  if (currentPoint >= requestPoint) RecordWin();
 }
 
 Timeline RovatFeedingMode::ThrowAwayTimeline() {

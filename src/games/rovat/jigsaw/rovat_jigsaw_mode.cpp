@@ -86,7 +86,7 @@ void RovatJigsawMode::BuildGraph() {
                                                                                                       }});
   AddState("pre_lose", {61, 298}, {this, &RovatJigsawMode::PreLose_OnStateEnter});
   AddState("pre_win", {376, 313}, {this, [this] { StartTimeline(PreWinTimeline()); }});
-  AddState("win", {536, 420}, {this, [this] { StartTimeline(WinTailWithCoins(JigsawBoard()->Object())); }});
+  AddState("win", {536, 420}, {this, [this] { StartTimeline(WinTail(WatchCoinsFly())); }});
   AddState("lose", {-92, 395}, {this, [this] { StartTimeline(LoseTail()); }});
 
   mainGraph->AddTransition("lobby", "play", "pre_playing");
@@ -96,6 +96,8 @@ void RovatJigsawMode::BuildGraph() {
   mainGraph->AddTransition("pre_lose", "finished", "lose");
   mainGraph->AddTransition("pre_win", "finished", "win");
 }
+
+Ref<GameObject> RovatJigsawMode::CoinOrigin() const { return JigsawBoard()->Object(); }
 
 void RovatJigsawMode::Lobby_OnStateEnter() {
   BeginLevel();

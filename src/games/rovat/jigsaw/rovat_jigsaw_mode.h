@@ -36,6 +36,7 @@ class RovatJigsawMode final : public Rovat::ModeBase {
   void Start() override;
   void Update() override;
   void BuildGraph() override;
+  Ref<GameObject> CoinOrigin() const override;
 
   void Lobby_OnStateEnter();
   void FitToScreen();
