@@ -6,8 +6,8 @@
 #include "games/quendle/trap/install.h"
 #include "games/rovat/common/install.h"
 #include "games/rovat/crazy/install.h"
-#include "games/rovat/jigsaw/install.h"
 #include "games/rovat/feeding/install.h"
+#include "games/rovat/jigsaw/install.h"
 
 namespace rq {
 
