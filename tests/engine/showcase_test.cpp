@@ -3,7 +3,6 @@
 #include "engine/gui/text_input.h"
 #include "engine/math/color_text.h"
 #include "engine/render/offscreen.h"
-#include "playtest/play_driver.h"
 #include "support/engine_test.h"
 
 namespace rq {
@@ -19,11 +18,9 @@ struct Probe {
 class ShowcaseTest : public EngineTest {
  protected:
   void SetUp() override {
-    options.width = 720;
-    options.height = 1280;
+    UseDesignSize();
     Configure("firstScene: Showcase");
     Launch();
-    player.emplace(*host);
   }
 
   static Vec2 Near(const char* object, Vec2 offset) { return PlayDriver::PointOf(object) + offset; }
@@ -54,8 +51,6 @@ class ShowcaseTest : public EngineTest {
     }
     return count;
   }
-
-  std::optional<PlayDriver> player;
 };
 
 TEST_F(ShowcaseTest, EverythingShowsWhereItShould) {
@@ -68,8 +63,8 @@ TEST_F(ShowcaseTest, EverythingShowsWhereItShould) {
       {"World Canvas", {20, 0}, "wood"}, {"Hook", {0, -122}, "mint"},
       {"Blinker", {0, 30}, "paper"},     {"Blinker", {22, 22}, "night"},
       {"Floor", {0, 30}, "curtain"},     {"Panel", {-300, -200}, "paper"},
-      {"Panel", {-336, -200}, "ink"},    {"Dial", {-20, -20}, "curtain"},
-      {"Dial", {-20, 20}, "paper"},      {"Faded", {0, 0}, "#918488"},
+      {"Panel", {-336, -200}, "ink"},    {"Gauge", {-20, -20}, "curtain"},
+      {"Gauge", {20, 20}, "paper"},      {"Faded", {0, 0}, "#918488"},
       {"Cell 2", {0, 0}, "lamp"},        {"Cell 3", {0, 0}, "mint"},
       {"Cell 3", {0, -40}, "paper"},     {"Main Camera", {-359, 639}, "#050409"},
   });

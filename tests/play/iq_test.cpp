@@ -6,7 +6,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

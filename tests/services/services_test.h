@@ -4,7 +4,6 @@
 
 #include "core/tokens/wait_token.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 
 namespace rq {
 
@@ -32,8 +31,6 @@ class ServicesTest : public EngineTest {
 
   /// Takes all info lines, and gives what follows `prefix` in those that start with it.
   std::vector<std::string> TakeLines(std::string_view prefix);
-
-  Pointer pointer{host};
 };
 
 }  // namespace rq

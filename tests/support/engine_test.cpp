@@ -14,6 +14,11 @@ void EngineTest::TearDown() {
   EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
 }
 
+void EngineTest::UseDesignSize() {
+  options.width = 720;
+  options.height = 1280;
+}
+
 void EngineTest::Launch(std::function<void()> install) {
   LaunchGame({.title = "Test", .version = "0.0.0", .assets = BuildInfo::SourceFolder() / "assets", .install = install});
 }
@@ -25,6 +30,12 @@ void EngineTest::LaunchGame(Game game) {
     if (install) install();
   };
   host.emplace(game, options);
+  player.emplace(*host);
+}
+
+void EngineTest::Quit() {
+  player.reset();
+  host.reset();
 }
 
 void EngineTest::EarlierRun(const std::function<void()>& body) {
@@ -49,6 +60,10 @@ void EngineTest::Configure(const std::string& yaml) {
 void EngineTest::LoadScene(std::string_view yaml) {
   WriteAsset(fmt::format("scenes/test_{}.yaml", ++fileCount), yaml);
   if (!Scenes::LoadNow(fmt::format("Test {}", fileCount))) throw Error(log.TakeErrors().back());
+}
+
+void EngineTest::LoadCanvas(std::string_view children) {
+  LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", children));
 }
 
 Ref<GameObject> EngineTest::Find(std::string_view path) {

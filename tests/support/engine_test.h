@@ -10,6 +10,7 @@
 #include "engine/assets/types.h"
 #include "engine/host/headless_host.h"
 #include "engine/scene/scenes.h"
+#include "playtest/play_driver.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -21,12 +22,14 @@ class EngineTest : public testing::Test {
  protected:
   void TearDown() override;
 
+  /// Before `Launch`: makes the screen 720 x 1280, so that a pixel is a unit of a canvas.
+  void UseDesignSize();
   /// Starts the run with an empty scene. `install` registers what the test needs beyond the engine.
   void Launch(std::function<void()> install = {});
   /// Starts a game of the test's choice instead.
   void LaunchGame(Game game);
   /// Quits the run properly; otherwise that happens when the test ends.
-  void Quit() { host.reset(); }
+  void Quit();
   /// Plays a whole run in a process of its own, on the same data folder: `body` launches, and the run quits after it.
   /// Call it any number of times before this process's own `Launch`, which is then a restart.
   void EarlierRun(const std::function<void()>& body);
@@ -37,6 +40,8 @@ class EngineTest : public testing::Test {
   void Configure(const std::string& yaml);
   /// Replaces the active scene with one given as YAML. Its objects are awake, but no frame has run.
   void LoadScene(std::string_view yaml);
+  /// The same with only an overlay "Canvas", whose children are given as the inside of a YAML list.
+  void LoadCanvas(std::string_view children);
 
   void Step(int frames = 1) { host->Step(frames); }
   /// Lets that many virtual seconds pass.
@@ -58,6 +63,8 @@ class EngineTest : public testing::Test {
   /// May be changed before `Launch`.
   HeadlessHost::Options options{.launch = {.dataFolder = dataFolder.Path()}};
   std::optional<HeadlessHost> host;
+  /// There while the run is.
+  std::optional<PlayDriver> player;
 
  private:
   int fileCount = 0;

@@ -27,7 +27,6 @@ constexpr const char* kAgreeButton = "PopupGDPRManager.buttonAccept";
 }  // namespace
 
 void PlayTest::TearDown() {
-  player.reset();
   Quit();
   for (const std::string& line : log.TakeErrors()) {
     const auto isInLine = [&](std::string_view text) { return line.find(text) != std::string::npos; };
@@ -38,10 +37,7 @@ void PlayTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void PlayTest::Launch() {
-  LaunchGame(ShippedGame());
-  player.emplace(*host);
-}
+void PlayTest::Launch() { LaunchGame(ShippedGame()); }
 
 void PlayTest::LaunchToHub() {
   Launch();

@@ -32,9 +32,6 @@ class PlayTest : public EngineTest {
   /// Marks a moment worth seeing: checks the texts, and when the variable RQ_SHOTS names a folder, draws a PNG there.
   void Look(std::string_view name);
 
-  /// There from `Launch` on.
-  std::optional<PlayDriver> player;
-
  private:
   std::vector<std::string> allowedErrors;
 };

@@ -3,7 +3,6 @@
 #include "core/install.h"
 #include "savegame/install.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 #include "ui/install.h"
 
 namespace rq {
@@ -18,8 +17,6 @@ class UiFrameworkTest : public EngineTest {
   }
 
   void SetUp() override { Launch(Install); }
-
-  Pointer pointer{host};
 };
 
 }  // namespace rq

@@ -47,6 +47,11 @@ void PlayDriver::Tap(const Target& target) {
   Release();
 }
 
+void PlayDriver::TapNow(const Target& target) {
+  Press(target);
+  Release();
+}
+
 void PlayDriver::Press(const Target& target) {
   pointer = PointOf(target);
   Input::QueuePress(pointer);
@@ -64,12 +69,17 @@ void PlayDriver::Release() {
   host.Step();
 }
 
-void PlayDriver::Drag(const Target& from, const Target& to, double seconds) {
-  const Vec2 start = PointOf(from);
+void PlayDriver::Glide(const Target& to, double seconds) {
+  const Vec2 start = pointer;
   const Vec2 end = PointOf(to);
-  const float moves = std::max<float>(std::round(seconds * HeadlessHost::kFramesPerSecond) - 2, 1);
-  Press(start);
+  const float moves = std::max<float>(std::round(seconds * HeadlessHost::kFramesPerSecond), 1);
   for (int move = 1; move <= moves; ++move) Move(Lerp(start, end, move / moves));
+}
+
+void PlayDriver::Drag(const Target& from, const Target& to, double seconds) {
+  const Vec2 end = PointOf(to);
+  Press(from);
+  Glide(end, seconds - 2.0 / HeadlessHost::kFramesPerSecond);
   Release();
 }
 

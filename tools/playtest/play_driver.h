@@ -29,11 +29,15 @@ class PlayDriver {
 
   /// Waits until a press on the target would reach it, then presses and releases.
   void Tap(const Target& target);
+  /// Presses and releases at once, whatever may cover the target.
+  void TapNow(const Target& target);
   /// Each of these three takes a frame, and does not wait.
   void Press(const Target& target);
   void Move(const Target& target);
   void Release();
-  /// Presses, moves at a steady pace and releases, all in `seconds`.
+  /// Moves there at a steady pace, a step each frame.
+  void Glide(const Target& to, double seconds);
+  /// Presses, glides and releases, all in `seconds`; a short time makes a fling.
   void Drag(const Target& from, const Target& to, double seconds = 0.3);
   void Type(std::string_view text);
 

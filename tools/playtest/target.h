@@ -21,6 +21,7 @@ class Target {
   Target(Ref<T> component) : Target(Ref<GameObject>(component->Object())) {}
   /// A point of `Screen`, from the bottom left.
   Target(Vec2 screenPoint);
+  Target(float x, float y) : Target(Vec2(x, y)) {}
 
   const std::string& Description() const { return description; }
   /// The point of `Screen`, when that is all the target is.

@@ -35,9 +35,9 @@ Surface Own(SDL_Surface* surface, const std::string& what) {
 
 /// A width of 0 gives the picture its own size.
 Surface Rasterise(const std::string& file, int width) {
-  SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
   if (source == nullptr) throw std::runtime_error(SDL_GetError());
-  SDL_Surface* const picture = IMG_LoadSizedSVG_RW(source, width, 0);
+  SDL_Surface* picture = IMG_LoadSizedSVG_RW(source, width, 0);
   SDL_RWclose(source);
   return Own(picture, file);
 }
@@ -87,7 +87,7 @@ int main(int count, char** arguments) try {
     std::cerr << "Usage: svg_preview OUT.png FILE.svg...\n";
     return 2;
   }
-  TTF_Font* const font = TTF_Init() == 0 ? TTF_OpenFont(kFont, kLabelSize) : nullptr;
+  TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(kFont, kLabelSize) : nullptr;
   if (font == nullptr) throw std::runtime_error(SDL_GetError());
   std::vector<Tile> tiles;
   for (int i = 2; i < count; ++i) tiles.push_back(MakeTile(arguments[i], font));

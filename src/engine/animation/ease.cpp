@@ -18,11 +18,6 @@ float Back(float t) {
   return t * t * ((kPull + 1) * t - kPull);
 }
 
-float Elastic(float t) {
-  constexpr float kPeriod = 0.3F;
-  return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kPeriod);
-}
-
 /// A ball's fall and three hops, each half as long as the one before, played backwards.
 float Bounce(float t) {
   constexpr float kFall = 1 / 2.75F;
@@ -36,7 +31,7 @@ float Bounce(float t) {
 }
 
 /// The `In` form of each family, in the order of `Ease`.
-constexpr std::array kFamilies{Sine, Quad, Cubic, Back, Elastic, Bounce};
+constexpr std::array kFamilies{Sine, Quad, Cubic, Back, Bounce};
 
 }  // namespace
 

@@ -30,8 +30,7 @@ struct PartRecord {
 Mat4 PuppetRig::Part::Matrix(const Pose& pose) const {
   const Vec2 mirror(flip ? -1 : 1, 1);
   const Vec2 size = scale * pose.scale;
-  const float angle = glm::radians(rotation + pose.rotation);
-  const Vec2 right(std::cos(angle), std::sin(angle));
+  const Vec2 right = DirectionOf(rotation + pose.rotation);
   const Vec2 up(-right.y, right.x);
   return {Vec4(mirror * right * size.x, 0, 0), Vec4(mirror * up * size.y, 0, 0), Vec4(0, 0, 1, 0),
           Vec4(at + mirror * pose.offset, 0, 1)};

@@ -44,8 +44,6 @@ Tween Tween::OnComplete(Action action) const {
 
 bool Tween::IsActive() const { return state && state->IsActive(); }
 bool Tween::IsPlaying() const { return IsActive() && !state->paused; }
-bool Tween::IsComplete() const { return state && state->IsComplete(); }
-
 void Tween::Pause() const {
   if (state) state->paused = true;
 }
@@ -70,10 +68,6 @@ Sequence Sequence::Append(const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float seconds) const { return Append(Tween(state->Target(), seconds, nullptr)); }
-
-Sequence Sequence::AppendCallback(Action action) const {
-  return Append(Tween(state->Target(), 0, nullptr).OnComplete(std::move(action)));
-}
 
 Sequence Sequence::Insert(float at, const Tween& tween) const {
   if (tween.state) state->Nest(at, tween.state);

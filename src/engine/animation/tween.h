@@ -46,8 +46,6 @@ class Tween {
   /// Whether it is playing or paused.
   bool IsActive() const;
   bool IsPlaying() const;
-  /// Whether it reached its end, rather than being cut short.
-  bool IsComplete() const;
   bool KeepWaiting() const { return IsActive(); }
 
   /// These do nothing to a tween that is not active.
@@ -72,7 +70,6 @@ class Sequence : public Tween {
   /// Plays `tween` after all that is there so far. It must not loop for ever.
   Sequence Append(const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
-  Sequence AppendCallback(Action action) const;
   /// Plays `tween` from that many seconds into the sequence.
   Sequence Insert(float at, const Tween& tween) const;
 };

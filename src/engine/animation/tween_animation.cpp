@@ -16,7 +16,6 @@ void TweenAnimation::Describe(Fields& fields) {
   fields("delay", delay);
   fields("ease", ease);
   fields("loop", loop);
-  fields("loops", loops);
   fields("phase", phase);
   fields("unscaled", unscaled);
   fields("autoPlay", autoPlay);
@@ -44,7 +43,7 @@ void TweenAnimation::Restart() {
               .SetDelay(delay)
               .SetUnscaled(unscaled)
               .OnComplete({this, [this] { onComplete.Invoke(); }});
-  if (loop) tween.SetLoops(loops, *loop);
+  if (loop) tween.SetLoops(Tween::kForever, *loop);
   Show(ChangeAt(0));
   if (phase > 0) tween.Advance(phase * duration);
 }

@@ -64,8 +64,7 @@ class TweenAnimation final : public Component {
   float delay = 0;
   std::optional<Ease> ease;  ///< By default, one that makes the loop seamless.
   std::optional<LoopType> loop;
-  int loops = Tween::kForever;  ///< Counts only with `loop`.
-  float phase = 0;              ///< How many cycles in it starts, so that neighbours are out of step.
+  float phase = 0;  ///< How many cycles in it starts, so that neighbours are out of step.
   bool unscaled = false;
   bool autoPlay = true;  ///< Restarts whenever it is enabled, and pauses when it is disabled.
 

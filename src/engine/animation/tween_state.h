@@ -20,7 +20,6 @@ class TweenState {
   static std::shared_ptr<TweenState> Start(Ref<Entity> target, float seconds, Tween::Begin begin);
 
   bool IsActive() const { return !ended && target; }
-  bool IsComplete() const { return complete; }
   Ref<Entity> Target() const { return target; }
   /// Of one cycle.
   double Duration() const { return duration; }
@@ -55,7 +54,7 @@ class TweenState {
   double duration = 0;
   Tween::Begin begin;
   Tween::Show show;
-  std::vector<Child> children;  // In order of `at`.
+  std::vector<Child> children;  ///< In order of `at`.
 
   double elapsed = 0;
   double lastShare = 0;

@@ -50,6 +50,7 @@ void Close() {
   if (!isOpen.exchange(false)) return;
   Mix_CloseAudio();
   Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<Samples> Decode(const std::filesystem::path& file) {

@@ -37,7 +37,6 @@ void Canvas::Describe(Fields& fields) {
   fields("mode", mode);
   fields("camera", camera);
   fields("overrideSorting", overrideSorting);
-  fields("referenceSize", referenceSize);
 }
 
 Canvas& Canvas::Root() const {
@@ -48,11 +47,6 @@ Canvas& Canvas::Root() const {
     rootVersion = World::HierarchyVersion();
   }
   return *root;
-}
-
-void Canvas::SetMode(RenderMode value) {
-  Root().mode = value;
-  Root().Fit();
 }
 
 void Canvas::SetWorldCamera(Ref<Camera> value) {
@@ -67,7 +61,7 @@ Ref<Camera> Canvas::RenderCamera() const {
 
 float Canvas::ScaleFactor() const {
   if (Mode() == RenderMode::World) return 1;
-  const Vec2 ratio = Screen::Size() / Root().referenceSize;
+  const Vec2 ratio = Screen::Size() / Camera::kDesignSize;
   return std::min(ratio.x, ratio.y);
 }
 

@@ -16,7 +16,7 @@ namespace rq {
 BOOST_DEFINE_ENUM_CLASS(RenderMode, Overlay, Camera, World)
 
 /// Draws the elements below it in the order of the tree. A root canvas that fills the screen is scaled so that it
-/// always shows at least `referenceSize`, 720 x 1280.
+/// always shows at least the design size, 720 x 1280.
 ///
 ///     Canvas: {mode: Camera, camera: Main Camera, sortingLayer: Background, sortingOrder: -5}
 ///
@@ -38,10 +38,8 @@ class Canvas final : public Drawable {
   bool IsRoot() const { return &Root() == this; }
   /// Whether it has its own place in the drawing order.
   bool IsSortedAlone() const { return overrideSorting || IsRoot(); }
-  bool OverrideSorting() const { return overrideSorting; }
 
   RenderMode Mode() const { return Root().mode; }
-  void SetMode(RenderMode value);
   Ref<Camera> WorldCamera() const { return Root().camera; }
   void SetWorldCamera(Ref<Camera> value);
   /// The camera between its world and the screen: none for an overlay, the main one for a world canvas without its own.
@@ -60,8 +58,8 @@ class Canvas final : public Drawable {
   /// An enabled element, in the order of drawing.
   struct Entry {
     CanvasElement* element;
-    int previous;  // The entry whose state it starts from, or -1.
-    bool isOwn;    // False for those above a nested canvas, which only pass their state down.
+    int previous;  ///< The entry whose state it starts from, or -1.
+    bool isOwn;    ///< False for those above a nested canvas, which only pass their state down.
     CanvasState state;
   };
 
@@ -78,7 +76,6 @@ class Canvas final : public Drawable {
   RenderMode mode = RenderMode::Overlay;
   Ref<Camera> camera;
   bool overrideSorting = false;
-  Vec2 referenceSize{720, 1280};
 
   bool fillsScreen = false;
   std::vector<Entry> entries;

@@ -10,15 +10,12 @@ namespace rq {
 ///     Image: {sprite: sprites/sky.svg, fit: Cover}   Image: {sprite: sprites/ui/bar_fill.svg, fillAmount: 0.3}
 ///
 /// - `fit`: `Stretch`; `Contain` keeps the sprite's shape inside the rectangle; `Cover` keeps it and crops the rest.
-/// - `fillAmount`: how much shows, from 0 to 1. `fill` is where that part starts: `Left`, `Right`, `Bottom` or `Top`,
-///   or the top of a dial, going `Clockwise` or `Anticlockwise`. A sliced sprite shortens and keeps both ends.
+/// - `fillAmount`: how much shows from the left, from 0 to 1. A sliced sprite shortens and keeps both ends.
 /// - `borderScale`: of the sliced borders, in local units per design pixel.
 class Image : public Graphic {
  public:
   enum class Fit { Stretch, Contain, Cover };
   BOOST_DESCRIBE_NESTED_ENUM(Fit, Stretch, Contain, Cover)
-  enum class Fill { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
-  BOOST_DESCRIBE_NESTED_ENUM(Fill, Left, Right, Bottom, Top, Clockwise, Anticlockwise)
 
   void Describe(Fields& fields) override;
   /// The sprite's size; when only the other side is given, what keeps an unsliced sprite's shape.
@@ -30,7 +27,6 @@ class Image : public Graphic {
   /// Shown in place of the sprite while it is set.
   Ref<Sprite> overrideSprite;
   Fit fit = Fit::Stretch;
-  Fill fill = Fill::Left;
   float fillAmount = 1;
   float borderScale = 1;
 
@@ -39,19 +35,6 @@ class Image : public Graphic {
   bool IsSliced(const Sprite& shown) const;
 
   Ref<Sprite> sprite;
-};
-
-/// Stretches the part `uv` of a `texture` over its rectangle, in fractions from the bottom left. Beyond 0 to 1 the
-/// picture repeats.
-class RawImage final : public Graphic {
- public:
-  void Describe(Fields& fields) override;
-
-  Ref<Sprite> texture;
-  Rect uv{Vec2(0), Vec2(1)};
-
- private:
-  void Draw(DrawList& list, const Paint& paint, const Mat4& toWorld) override;
 };
 
 }  // namespace rq

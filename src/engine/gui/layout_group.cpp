@@ -1,19 +1,8 @@
 #include "engine/gui/layout_group.h"
 
-#include "engine/gui/layout.h"
+#include "engine/gui/layout_element.h"
 
 namespace rq {
-
-void LayoutElement::Describe(Fields& fields) {
-  fields("ignore", ignore);
-  fields("flex", flex);
-}
-
-void LayoutElement::MarkGroupDirty() const {
-  MarkLayoutDirty();
-  const Ref<GameObject> parent = Object().Parent();
-  if (auto* group = parent ? parent->TryComponent<RectTransform>() : nullptr) Layout::MarkDirty(*group);
-}
 
 RectTransform* LayoutGroup::AsItem(const GameObject& object) {
   if (!object.IsActiveSelf()) return nullptr;

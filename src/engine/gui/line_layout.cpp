@@ -1,6 +1,7 @@
 #include "engine/gui/line_layout.h"
 
 #include "engine/gui/layout.h"
+#include "engine/gui/layout_element.h"
 
 namespace rq {
 namespace {

@@ -40,14 +40,12 @@ class RectTransform final : public Component {
   void SetSize(Vec2 size);
   void SetSize(Axis axis, float size);
 
-  /// The size less the distance between the anchors.
-  Vec2 SizeDelta() const { return Size() - AnchorSpan(); }
+  /// `delta` is the size less the distance between the anchors.
   void SetSizeDelta(Vec2 delta);
 
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 value);
   /// The same with the transform's local z.
-  Vec3 AnchoredPosition3D() const { return {AnchoredPosition(), GetTransform().LocalPosition().z}; }
   void SetAnchoredPosition3D(Vec3 value);
 
   Vec2 AnchorMin() const { return anchorMin; }
@@ -75,8 +73,8 @@ class RectTransform final : public Component {
 
   /// One axis of the size.
   struct Extent {
-    std::optional<float> given;   // The size delta, from the data or a setter.
-    std::optional<float> driven;  // The whole size, from the layout; it wins.
+    std::optional<float> given;   ///< The size delta, from the data or a setter.
+    std::optional<float> driven;  ///< The whole size, from the layout; it wins.
   };
 
   void OnLoaded() override;
@@ -108,9 +106,9 @@ class RectTransform final : public Component {
   Extent width;
   Extent height;
 
-  Rect frame;                           // The parent's rectangle.
-  std::optional<Rect> appliedRect;      // What those below were last told.
-  std::optional<Vec2> appliedPosition;  // What the transform was last set to.
+  Rect frame;                           ///< The parent's rectangle.
+  std::optional<Rect> appliedRect;      ///< What those below were last told.
+  std::optional<Vec2> appliedPosition;  ///< What the transform was last set to.
   bool awaitsLayout = false;
 };
 

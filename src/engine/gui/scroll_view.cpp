@@ -8,6 +8,7 @@ namespace {
 constexpr float kSpringRate = 18;     // Per second; the spring is critically damped.
 constexpr float kVelocityRate = 20;   // Per second; how quickly the velocity follows the pointer's.
 constexpr float kRubberGive = 0.55F;  // How much of a pull past an end the content follows at first.
+constexpr float kSpeedKept = 0.135F;  // The share of its speed that a fling has left after a second.
 // These are shares of the viewport's size, since its units may be design pixels or world units.
 constexpr float kRestDistance = 2e-5F;
 constexpr float kRestSpeed = 2e-3F;
@@ -30,9 +31,6 @@ void ScrollView::Describe(Fields& fields) {
   fields("content", content);
   fields("horizontal", horizontal);
   fields("vertical", vertical);
-  fields("elastic", elastic);
-  fields("inertia", inertia);
-  fields("decelerationRate", decelerationRate);
   fields("onValueChanged", onValueChanged);
 }
 
@@ -91,7 +89,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const Vec2 overshoot = Overshoot(move);
   for (const Axis axis : kAxes) {
     const float pull = Along(overshoot, axis);
-    const float allowed = elastic ? Rubber(pull, Along(Viewport().Size(), axis)) : 0;
+    const float allowed = Rubber(pull, Along(Viewport().Size(), axis));
     Along(move, axis) = Scrolls(axis) ? Along(move, axis) - pull + allowed : 0;
   }
   MoveContent(move);
@@ -109,7 +107,7 @@ void ScrollView::LateUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (seconds > 0 && !dragging) {
     MoveContent({Coast(Axis::Horizontal, seconds), Coast(Axis::Vertical, seconds)});
-  } else if (seconds > 0 && inertia) {
+  } else if (seconds > 0) {
     const Vec2 position = Content().AnchoredPosition();
     velocity = Lerp(velocity, (position - lastPosition) / seconds, 1 - std::exp(-kVelocityRate * seconds));
     lastPosition = position;
@@ -147,7 +145,7 @@ float ScrollView::Coast(Axis axis, float seconds) {
   const float overshoot = Along(Overshoot(), axis);
   float& speed = Along(velocity, axis);
 
-  if (elastic && std::abs(overshoot) > kRestDistance * viewSize) {
+  if (std::abs(overshoot) > kRestDistance * viewSize) {
     const float decay = std::exp(-kSpringRate * seconds);
     const float push = speed + kSpringRate * overshoot;
     float left = (overshoot + push * seconds) * decay;
@@ -156,13 +154,9 @@ float ScrollView::Coast(Axis axis, float seconds) {
     return left - overshoot;
   }
 
-  speed = inertia ? speed * std::pow(decelerationRate, seconds) : 0;
+  speed *= std::pow(kSpeedKept, seconds);
   if (std::abs(speed) < kRestSpeed * viewSize) speed = 0;
-  const float move = speed * seconds;
-  const float excess = elastic ? 0 : Along(Overshoot(Vec2(move)), axis);
-  if (std::abs(excess) <= kRestDistance * viewSize) return move;
-  speed = 0;
-  return move - excess;
+  return speed * seconds;
 }
 
 }  // namespace rq

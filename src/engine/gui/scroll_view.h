@@ -12,8 +12,7 @@ namespace rq {
 ///     children:
 ///       - {name: Content, RectTransform: {anchor: stretch_top}, ColumnLayout: {spacing: 12}}
 ///
-/// Fields: `vertical` (on) and `horizontal` (off); `elastic` (on), whether the content can be pulled past its ends and
-/// springs back; `inertia` (on); `decelerationRate`, the share of its speed that a fling keeps after a second.
+/// Fields: `vertical` (on) and `horizontal` (off). The content can be pulled past its ends, and springs back.
 class ScrollView final : public CanvasElement, public DragHandler {
  public:
   void Describe(Fields& fields) override;
@@ -59,12 +58,9 @@ class ScrollView final : public CanvasElement, public DragHandler {
   float Coast(Axis axis, float seconds);
 
   mutable Ref<RectTransform> content;
-  bool elastic = true;
-  bool inertia = true;
-  float decelerationRate = 0.135F;
 
   bool dragging = false;
-  Vec2 grabOffset{0};  // From the pointer to the content, in the viewport's space.
+  Vec2 grabOffset{0};  ///< From the pointer to the content, in the viewport's space.
   Vec2 lastPosition{0};
   Rect lastContent;
   Rect lastView;

@@ -15,8 +15,8 @@ class Sprite;
 /// - `Scale`, the default: it is drawn at `pressedScale` under the finger, with all below it. Its transform is left
 ///   alone, so tweens may pulse it. While it is not interactable, the target takes the disabled colour.
 /// - `ColorTint`, `SpriteSwap`, `Animation`: the target is tinted from `colors`, shows one of `sprites`, or the
-/// object's
-///   animator gets one of `triggers`; each is a map of `normal`, `highlighted`, `pressed`, `selected` and `disabled`.
+///   object's animator gets one of `triggers`; each is a map of `normal`, `highlighted`, `pressed`, `selected` and
+///   `disabled`.
 /// - `None`.
 ///
 /// A subclass that overrides a hook calls this class's too.

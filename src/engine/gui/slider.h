@@ -47,7 +47,7 @@ class Slider final : public Selectable, public DragHandler {
   Ref<Image> fill;
   Ref<RectTransform> handle;
 
-  float grabOffset = 0;  // From the pointer to the handle that it took hold of.
+  float grabOffset = 0;  ///< From the pointer to the handle that it took hold of.
 };
 
 }  // namespace rq

@@ -23,10 +23,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
   return Through({{startTime, startValue}, {endTime, endValue}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-  return Curve({{startTime, startValue}, {endTime, endValue}});
-}
-
 float Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);

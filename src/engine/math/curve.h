@@ -21,7 +21,6 @@ class Curve {
   /// Passes smoothly through the keys' times and values, whatever their slopes. Two keys give a straight line.
   static Curve Through(std::vector<Key> keys);
   static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-  static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
   float Evaluate(float time) const;
 

@@ -46,6 +46,9 @@ V Normalized(const V& vector) {
 /// The direction's angle in degrees, anticlockwise from the x axis.
 inline float AngleOf(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
 
+/// The direction of length 1 at that angle; the reverse of `AngleOf`.
+inline Vec2 DirectionOf(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
 /// A turn about the z axis, anticlockwise in degrees.
 inline Quat RotationZ(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)); }
 

@@ -51,7 +51,7 @@ class Collider2D : public Listed<Collider2D> {
   virtual void Outline(std::vector<Convex>& pieces) const = 0;
 
   std::vector<Convex> worldShape;
-  std::optional<Vec2> lastCenter;  // In the last step, if it has been on since.
+  std::optional<Vec2> lastCenter;  ///< In the last step, if it has been on since.
 };
 
 /// A rectangle.

@@ -102,12 +102,13 @@ void Dynamics::AddSolid(Collider2D& collider) {
 // Box2D's own spring stops dead at its anchor, where a slingshot's pad must swing through.
 void Dynamics::Pull(const SpringJoint2D& spring) {
   const Ref<GameObject> other = spring.connectedTo;
+  if (!other) return;
   b2Body& body = BodyOf(spring.GetComponent<Rigidbody2D>());
-  b2Body& holder = BodyOf(other ? other->GetComponent<Rigidbody2D>() : nullptr);
+  b2Body& holder = BodyOf(other->GetComponent<Rigidbody2D>());
   const float give = InverseMass(body) + InverseMass(holder);
   if (&body == ground || give == 0) return;
 
-  const Vec2 anchor = other ? Vec2(other->transform.ToWorld(Vec3(spring.connectedAnchor, 0))) : spring.connectedAnchor;
+  const Vec2 anchor = other->transform.Position();
   const Vec2 away = FromBox2D(body.GetPosition()) - anchor;
   const Vec2 axis = Normalized(away);
   Vec2 velocity = FromBox2D(body.GetLinearVelocity() - holder.GetLinearVelocity());

@@ -91,7 +91,7 @@ bool IsEar(const std::vector<Vec2>& ring, size_t index) {
 Convex Convex::Circle(Vec2 center, float radius) { return {.points = {center}, .count = 1, .radius = radius}; }
 
 Convex Convex::Box(Vec2 center, Vec2 size, float degrees) {
-  const Vec2 right(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+  const Vec2 right = DirectionOf(degrees);
   const Vec2 x = right * size.x / 2.0F;
   const Vec2 y = Vec2(-right.y, right.x) * size.y / 2.0F;
   return {.points = {center - x - y, center + x - y, center + x + y, center - x + y}, .count = 4};

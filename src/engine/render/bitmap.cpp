@@ -8,7 +8,7 @@ namespace rq {
 namespace {
 
 constexpr int kCell = 32;
-constexpr std::size_t kLeastPixelsToPatch = 160 * 160;
+constexpr size_t kLeastPixelsToPatch = 160 * 160;
 
 }  // namespace
 

@@ -40,8 +40,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
   return GetTransform().Position() + RotationZ(GetTransform().Angle()) * offset;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 point) const { return WorldToScreenPoint(point) / Vec3(Screen::Size(), 1); }
-
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const { return ScreenToWorldPoint(point * Vec3(Screen::Size(), 1)); }
 
 }  // namespace rq

@@ -30,7 +30,6 @@ class Camera final : public Listed<Camera> {
   /// front of the camera.
   Vec3 WorldToScreenPoint(Vec3 point) const { return WorldToScreen() * Vec4(point, 1); }
   Vec3 ScreenToWorldPoint(Vec3 point) const;
-  Vec3 WorldToViewportPoint(Vec3 point) const;
   Vec3 ViewportToWorldPoint(Vec3 point) const;
   /// The point of the plane z = 0 that lies under a pixel.
   Vec2 ScreenToWorld(Vec2 pixel) const { return ScreenToWorldPoint(Vec3(pixel, 0)); }

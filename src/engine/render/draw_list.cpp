@@ -124,13 +124,6 @@ float DrawList::PixelScale() const {
   return std::max(scales.x, scales.y);
 }
 
-Vec2 DrawList::SnapToPixel(Vec2 point) const {
-  const glm::mat2 axes(toPixels);
-  if (glm::determinant(axes) == 0) return point;
-  const Vec2 pixel = ToPixels(point);
-  return point + glm::inverse(axes) * (glm::round(pixel) - pixel);
-}
-
 void DrawList::Fill(const Rect& rect, const Paint& paint) { AddRect(MakeBrush(nullptr, paint), rect, kWhole); }
 
 void DrawList::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part) {
@@ -179,7 +172,7 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> quads,
   if (sprite) {
     // One bitmap serves the whole mesh: the one for the quad that shows the picture largest.
     float scale = 0;
-    for (std::size_t i = 0; i + 4 <= quads.size(); i += 4) {
+    for (size_t i = 0; i + 4 <= quads.size(); i += 4) {
       const float units = glm::length((quads[i + 2].uv - quads[i].uv) * sprite->Size());
       const float pixels = glm::distance(ToPixels(quads[i + 2].position), ToPixels(quads[i].position));
       if (units > 0) scale = std::max(scale, pixels / units);
@@ -199,7 +192,7 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> quads,
 }
 
 DrawList::Brush DrawList::MakeBrush(const Bitmap* bitmap, const Paint& paint) {
-  const Material* const material = paint.material;
+  const Material* material = paint.material;
   const bool plain = !bitmap || bitmap->IsWhite();
   return {.region = atlas.Place(plain ? White() : *bitmap),
           .color = Channels(paint.color),

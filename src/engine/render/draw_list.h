@@ -41,8 +41,6 @@ class DrawList {
   void SetClip(const std::optional<Rect>& screenRect);
   /// Real pixels per local unit.
   float PixelScale() const;
-  /// The nearest local point that lies on a corner of a real pixel; a bitmap placed there stays crisp.
-  Vec2 SnapToPixel(Vec2 point) const;
 
   /// A rectangle of one colour.
   void Fill(const Rect& rect, const Paint& paint);

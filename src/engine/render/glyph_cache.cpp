@@ -15,11 +15,11 @@ constexpr float kOversampling = 1.3F;
 constexpr float kSmallestSize = 16;
 constexpr float kLargestSize = 362;
 constexpr float kOutlineStepsPerPixel = 4;
-constexpr std::size_t kBudget = 64 << 20;
+constexpr size_t kBudget = 64 << 20;
 
 struct State {
   std::map<std::tuple<char32_t, int, int>, std::optional<GlyphImage>> images;
-  std::size_t bytes = 0;
+  size_t bytes = 0;
 };
 
 /// Sizes go up by the root of two, so that a text that grows passes through only a few.
@@ -52,6 +52,6 @@ const GlyphImage* Find(char32_t character, float pixelsPerEm, float outline) {
   return image ? &*image : nullptr;
 }
 
-std::size_t Bytes() { return Immortal<State>().bytes; }
+size_t Bytes() { return Immortal<State>().bytes; }
 
 }  // namespace rq::GlyphCache

@@ -20,7 +20,7 @@ namespace GlyphCache {
 const GlyphImage* Find(char32_t character, float pixelsPerEm, float outline);
 
 /// The memory that the kept glyphs take.
-std::size_t Bytes();
+size_t Bytes();
 
 }  // namespace GlyphCache
 }  // namespace rq

@@ -8,12 +8,14 @@
 #include "engine/assets/types.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/chromatic_aberration.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/vignette.h"
 #include "engine/render/world_text.h"
 
 namespace rq {
@@ -39,8 +41,8 @@ void InstallRender() {
   Types::Register<SortingGroup>("SortingGroup");
   Types::Register<SpriteMask>("SpriteMask");
   Types::Register<SpriteRenderer>("SpriteRenderer");
-  Types::Register<WorldText>("WorldText");
   Types::Register<Vignette>("Vignette");
+  Types::Register<WorldText>("WorldText");
 }
 
 }  // namespace rq

@@ -15,7 +15,7 @@ constexpr float kLongestMitre = 3;
 Vec2 NormalOf(Vec2 from, Vec2 to) { return glm::normalize(Vec2(from.y - to.y, to.x - from.x)); }
 
 /// From a point of the path to the left edge of a ribbon that is 2 wide.
-Vec2 Mitre(const std::vector<Vec2>& path, std::size_t index) {
+Vec2 Mitre(const std::vector<Vec2>& path, size_t index) {
   if (index == 0) return NormalOf(path[0], path[1]);
   const Vec2 before = NormalOf(path[index - 1], path[index]);
   if (index + 1 == path.size()) return before;
@@ -31,9 +31,7 @@ void LineRenderer::Describe(Fields& fields) {
   fields("useWorldSpace", useWorldSpace);
   fields("width", width);
   fields("color", color);
-  fields("endColor", endColor);
   fields("material", material);
-  fields("textureMode", textureMode);
 }
 
 void LineRenderer::Draw(DrawList& list) {
@@ -54,21 +52,18 @@ std::span<const MeshVertex> LineRenderer::BakeMesh(float softness) {
   }
   if (path.size() < 2) return mesh;
 
-  const float repeats = textureMode == TextureMode::Tile && Texture() ? length / Texture()->WorldSize().x : 1;
   float travelled = 0;
   std::array<MeshVertex, 4> previous;
-  for (std::size_t index = 0; index < path.size(); ++index) {
+  for (size_t index = 0; index < path.size(); ++index) {
     if (index > 0) travelled += glm::distance(path[index - 1], path[index]);
     const float share = travelled / length;
     const float half = Lerp(width[0], width[1], share) / 2;
     const Vec2 inner = Mitre(path, index) * std::max(half - softness / 2, 0.0F);
     const Vec2 outer = Mitre(path, index) * (half + softness / 2);
-    const Color tint = Lerp(color, endColor.value_or(color), share);
-    const float u = share * repeats;
-    const std::array<MeshVertex, 4> across{{{path[index] - outer, {u, 0}, tint.WithAlpha(0)},
-                                            {path[index] - inner, {u, 0}, tint},
-                                            {path[index] + inner, {u, 1}, tint},
-                                            {path[index] + outer, {u, 1}, tint.WithAlpha(0)}}};
+    const std::array<MeshVertex, 4> across{{{path[index] - outer, {share, 0}, color.WithAlpha(0)},
+                                            {path[index] - inner, {share, 0}, color},
+                                            {path[index] + inner, {share, 1}, color},
+                                            {path[index] + outer, {share, 1}, color.WithAlpha(0)}}};
     for (int strip = 0; strip < 3 && index > 0; ++strip) {
       if (strip != 1 && softness <= 0) continue;
       mesh.insert(mesh.end(), {previous[strip], across[strip], across[strip + 1], previous[strip + 1]});

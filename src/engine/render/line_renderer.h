@@ -11,13 +11,9 @@
 
 namespace rq {
 
-/// Draws a ribbon through a list of points: in plain colour, or with its material's main texture running along it.
+/// Draws a ribbon through a list of points: in plain colour, or with its material's main texture stretched along it.
 class LineRenderer final : public Drawable {
  public:
-  /// One copy of the texture over the whole line, or as many as fit at the texture's own length.
-  enum class TextureMode { Stretch, Tile };
-  BOOST_DESCRIBE_NESTED_ENUM(TextureMode, Stretch, Tile)
-
   void Describe(Fields& fields) override;
   void Draw(DrawList& list) override;
 
@@ -39,9 +35,7 @@ class LineRenderer final : public Drawable {
   bool useWorldSpace = true;  ///< Otherwise the points and widths are in the object's own space.
   Vec2 width{0.1F};           ///< At the start and at the end.
   Color color;
-  std::optional<Color> endColor;
   Ref<Material> material;
-  TextureMode textureMode = TextureMode::Stretch;
 
  private:
   void OnDestroy() override;

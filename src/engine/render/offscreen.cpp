@@ -45,8 +45,8 @@ Pixel Snapshot::At(int x, int y) const {
 }
 
 void Snapshot::SavePng(const std::filesystem::path& file) const {
-  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                                  width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                            width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
   const ScopeExit release([&] { SDL_FreeSurface(surface); });
   if (surface == nullptr || IMG_SavePNG(surface, file.c_str()) != 0) {
     throw IoError(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
@@ -68,7 +68,7 @@ Renderer& Offscreen::Bind() {
 Snapshot Offscreen::Capture() {
   const glm::ivec2 size(Screen::Size());
   Bind().DrawFrame({0, 0}, size);
-  Snapshot snapshot{size.x, size.y, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+  Snapshot snapshot{size.x, size.y, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.pixels.data());
   for (int row = 0; row < size.y / 2; ++row) {
     const auto upper = snapshot.pixels.begin() + row * size.x;

@@ -8,8 +8,6 @@ namespace {
 
 std::uint32_t systemsStarted = 0;
 
-Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
-
 }  // namespace
 
 void ParticleSystem::Sheet::Describe(Fields& fields) {
@@ -118,7 +116,7 @@ void ParticleSystem::Emit(int count) {
   const Mat4 toSpace = worldSpace ? GetTransform().Matrix() : Mat4(1);
   for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
     const Vec2 start = area * Vec2{Pick({-0.5F, 0.5F}), Pick({-0.5F, 0.5F})};
-    const Vec2 heading = Heading(direction + spread * Pick({-0.5F, 0.5F}));
+    const Vec2 heading = DirectionOf(direction + spread * Pick({-0.5F, 0.5F}));
     particles.push_back({.position = toSpace * Vec4(start, 0, 1),
                          .velocity = toSpace * Vec4(heading * Pick(speed), 0, 0),
                          .size = Pick(size) * UnitScale(),
@@ -143,13 +141,13 @@ void ParticleSystem::Draw(DrawList& list) {
 
 void ParticleSystem::DrawParticles(DrawList& list, const Paint& paint, bool tumbling) {
   if (particles.empty()) return;
-  const Sprite* const picture = sprite || !paint.material ? sprite.Get() : paint.material->mainTexture.Get();
+  const Sprite* picture = sprite || !paint.material ? sprite.Get() : paint.material->mainTexture.Get();
   const Vec2 frameSize = picture ? picture->Size() * sheet.FrameAt(0).Size() : Vec2(1);
   mesh.clear();
   for (const Particle& particle : particles) {
     const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-    const Vec2 right = Heading(particle.angle) * (particle.size * sizeOverLife.Evaluate(life) / 2);
-    const float facing = tumbling ? Heading(particle.tumble * particle.age).x : 1;
+    const Vec2 right = DirectionOf(particle.angle) * (particle.size * sizeOverLife.Evaluate(life) / 2);
+    const float facing = tumbling ? DirectionOf(particle.tumble * particle.age).x : 1;
     const Vec2 up = Vec2(-right.y, right.x) * (facing * frameSize.y / frameSize.x);
     const Rect frame = sheet.FrameAt(life);
     const Color color = particle.color.WithAlpha(particle.color.a * Clamp01(alphaOverLife.Evaluate(life)));

@@ -46,7 +46,6 @@ class ParticleSystem final : public Drawable {
   void Play();
   /// Ends the run; the particles in flight finish.
   void Stop() { emitting = burstDue = false; }
-  bool IsEmitting() const { return emitting; }
   /// Whether it is emitting or has particles in flight.
   bool IsAlive() const { return emitting || !particles.empty(); }
   std::span<const Particle> Particles() const { return particles; }

@@ -20,7 +20,7 @@ class Raster {
       : size(size), lastFrame(frame), image(std::move(image)) {}
 
   bool IsReady() const { return ready; }
-  std::size_t Bytes() const { return ready ? bitmap->Pixels().size() * sizeof(Pixel) : 0; }
+  size_t Bytes() const { return ready ? bitmap->Pixels().size() * sizeof(Pixel) : 0; }
 
   /// A picture that cannot be rasterised is logged once and stays blank.
   const Bitmap& Finish() {
@@ -139,10 +139,10 @@ void RasterSet::SetBackground(bool background) {
 
 void RasterSet::SetNaturalScale(float scale) { Immortal<Store>().naturalScale = scale; }
 
-void RasterSet::EndFrame(std::size_t budget) {
+void RasterSet::EndFrame(size_t budget) {
   Store& store = Immortal<Store>();
   const std::int64_t ending = store.frame++;
-  std::size_t bytes = BytesKept();
+  size_t bytes = BytesKept();
   const std::scoped_lock lock(store.mutex);
   std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
     const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && raster->lastFrame < ending;
@@ -156,10 +156,10 @@ void RasterSet::EndFrame(std::size_t budget) {
   }
 }
 
-std::size_t RasterSet::BytesKept() {
+size_t RasterSet::BytesKept() {
   Store& store = Immortal<Store>();
   const std::scoped_lock lock(store.mutex);
-  std::size_t bytes = 0;
+  size_t bytes = 0;
   for (const std::shared_ptr<Raster>& raster : store.kept) bytes += raster->Bytes();
   return bytes;
 }

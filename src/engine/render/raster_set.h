@@ -29,9 +29,9 @@ class RasterSet {
   /// Sets the screen pixels per design pixel. Bitmaps are made at this scale times a power of the root of two.
   static void SetNaturalScale(float scale);
   /// Drops bitmaps, but none drawn in the frame that ends, until the rest fit into `budget` bytes.
-  static void EndFrame(std::size_t budget);
+  static void EndFrame(size_t budget);
   /// The bytes of all bitmaps that are kept.
-  static std::size_t BytesKept();
+  static size_t BytesKept();
 
  private:
   std::shared_ptr<Raster> Obtain(float scale);

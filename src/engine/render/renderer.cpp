@@ -4,19 +4,21 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/chromatic_aberration.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/distortion.h"
 #include "engine/render/gl/quad_batch.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/raster_set.h"
+#include "engine/render/vignette.h"
 
 namespace rq {
 namespace {
 
 /// Sprites' bitmaps may take as much memory as this many screens.
-constexpr std::size_t kScreensOfBitmaps = 12;
+constexpr size_t kScreensOfBitmaps = 12;
 
 void SetNaturalScale(Vec2 size) {
   const Vec2 scales = size / Camera::kDesignSize;
@@ -25,7 +27,7 @@ void SetNaturalScale(Vec2 size) {
 
 template <class Effect>
 const Effect* EnabledEffect(const Camera& camera) {
-  const Effect* const effect = camera.Object().TryComponent<Effect>();
+  const Effect* effect = camera.Object().TryComponent<Effect>();
   return effect && effect->IsEnabled() ? effect : nullptr;
 }
 
@@ -83,18 +85,18 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 si
   list.SetView(camera.WorldToScreen(), size);
   queue.Draw(&camera, list);
 
-  const auto* const glitch = EnabledEffect<GlitchEffect>(camera);
-  const auto* const aberration = EnabledEffect<ChromaticAberration>(camera);
+  const auto* glitch = EnabledEffect<GlitchEffect>(camera);
+  const auto* aberration = EnabledEffect<ChromaticAberration>(camera);
   if (glitch || aberration) {
     drawCalls += batch.Flush(size);
     distortion.Add(batch, origin, size, glitch, aberration);
   }
-  if (const auto* const vignette = EnabledEffect<Vignette>(camera)) {
+  if (const auto* vignette = EnabledEffect<Vignette>(camera)) {
     list.SetView(Mat4(1), size);
     vignette->Draw(list, Screen::Size());
   }
 }
 
-std::size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
+size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
 
 }  // namespace rq

@@ -29,7 +29,7 @@ class Renderer {
   /// The draw calls of the last frame.
   int DrawCalls() const { return drawCalls; }
   /// The memory that the atlas takes.
-  std::size_t TextureBytes() const;
+  size_t TextureBytes() const;
 
  private:
   struct Stages;

@@ -10,7 +10,6 @@ void SpriteRenderer::Describe(Fields& fields) {
   fields("color", color);
   fields("material", material);
   fields("flipX", flipX);
-  fields("flipY", flipY);
   fields("size", size);
 }
 
@@ -32,7 +31,7 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 Rect SpriteRenderer::MirroredRect() const {
-  return sprite->RectOfSize(size.value_or(sprite->WorldSize()) * Vec2(flipX ? -1 : 1, flipY ? -1 : 1));
+  return sprite->RectOfSize(size.value_or(sprite->WorldSize()) * Vec2(flipX ? -1 : 1, 1));
 }
 
 }  // namespace rq

@@ -21,7 +21,6 @@ class SpriteRenderer final : public Drawable {
   Color color;
   Ref<Material> material;
   bool flipX = false;  ///< Mirrors it about its pivot.
-  bool flipY = false;
   /// Stretches the sprite to this many local units, nine-sliced if it has borders.
   std::optional<Vec2> size;
 

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kBlanks = " \t\r\n";
 constexpr auto kNone = std::string::npos;
 
-std::size_t FindRoot(const std::string& text) {
-  for (std::size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {
+size_t FindRoot(const std::string& text) {
+  for (size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {
     if (text.compare(at, 4, "<svg") == 0) return at;
     at = text.compare(at, 4, "<!--") == 0 ? text.find("-->", at) : at + 1;
   }
@@ -39,13 +39,13 @@ SvgImage::SvgImage(const std::string& text, std::string name) : name(std::move(n
 }
 
 void SvgImage::ReadRoot(const std::string& text) {
-  std::size_t at = FindRoot(text);
+  size_t at = FindRoot(text);
   if (at == kNone) Fail("there is no <svg> element");
   line += static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
   at = text.find_first_not_of(kBlanks, at + 4);
   while (at != kNone && text[at] != '>' && text[at] != '/') {
-    const std::size_t open = text.find_first_of("\"'", at);
-    const std::size_t close = open == kNone ? kNone : text.find(text[open], open + 1);
+    const size_t open = text.find_first_of("\"'", at);
+    const size_t close = open == kNone ? kNone : text.find(text[open], open + 1);
     if (close == kNone) Fail("an attribute of the <svg> element has no value");
     attributes[text.substr(at, text.find_first_of("= \t\r\n", at) - at)] = text.substr(open + 1, close - open - 1);
     at = text.find_first_not_of(kBlanks, close + 1);
@@ -81,15 +81,15 @@ Bitmap SvgImage::Rasterize(int width, int height) const {
   }
   text += body;
 
-  SDL_RWops* const source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* const surface = IMG_LoadSVG_RW(source);
+  SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* surface = IMG_LoadSVG_RW(source);
   const ScopeExit release([&] {
     SDL_FreeSurface(surface);
     SDL_RWclose(source);
   });
   if (surface == nullptr) Fail(SDL_GetError());
 
-  std::vector<Pixel> pixels(static_cast<std::size_t>(surface->w) * surface->h);
+  std::vector<Pixel> pixels(static_cast<size_t>(surface->w) * surface->h);
   std::memcpy(pixels.data(), surface->pixels, pixels.size() * sizeof(Pixel));
   for (Pixel& p : pixels) p = {Premultiply(p.r, p.a), Premultiply(p.g, p.a), Premultiply(p.b, p.a), p.a};
   return {surface->w, surface->h, std::move(pixels)};

@@ -44,7 +44,6 @@ void TextBlock::DescribeText(Fields& fields) {
   fields("align", format.align);
   fields("wrap", format.wrap);
   fields("lineHeight", format.lineHeight);
-  fields("richText", format.richText);
   fields("outline", outline);
   fields("outlineColor", outlineColor);
 }

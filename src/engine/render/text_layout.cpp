@@ -11,7 +11,7 @@
 namespace rq {
 namespace {
 
-constexpr float kTolerance = 0.01f;
+constexpr float kTolerance = 0.01F;
 constexpr int kShrinkSteps = 8;
 
 bool IsAmong(char32_t character, std::u32string_view characters) {
@@ -111,7 +111,7 @@ TextLayout::Line TextLayout::LineFrom(size_t begin, float maxWidth) {
 
 void TextLayout::Place(const TextFormat& format, Vec2 box) {
   const int cell = static_cast<int>(format.align);
-  const Vec2 share = Vec2(cell % 3, cell / 3) / 2.0f;
+  const Vec2 share = Vec2(cell % 3, cell / 3) / 2.0F;
   const float lineHeight = format.lineHeight * size;
   float baseline = box.y - (box.y - extent.y) * share.y - lineHeight / 2 - kMiddle * size;
   for (const Line& line : lines) {

@@ -26,7 +26,7 @@ struct TextFormat {
   float minSize = 0;  ///< Above 0, a text that does not fit shrinks as far as this size.
   TextAlignment align = TextAlignment::Center;
   bool wrap = true;
-  float lineHeight = 1.2f;  ///< Ems from one baseline to the next.
+  float lineHeight = 1.2F;  ///< Ems from one baseline to the next.
   bool richText = true;
 };
 
@@ -44,9 +44,9 @@ class TextLayout {
   };
 
   /// The side of a sprite tag's square, in ems.
-  static constexpr float kSpriteSide = 1.1f;
+  static constexpr float kSpriteSide = 1.1F;
   /// From the baseline to the middle of a line, in ems.
-  static constexpr float kMiddle = 0.35f;
+  static constexpr float kMiddle = 0.35F;
 
   /// Sets `text` in `box`. A side of 0 is no limit; the text is then aligned on that line.
   void Arrange(std::string_view text, const TextFormat& format, Vec2 box);

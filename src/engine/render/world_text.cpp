@@ -1,13 +1,9 @@
 #include "engine/render/world_text.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
 namespace rq {
-namespace {
-
-constexpr float kUnitsPerDesignPixel = 0.01F;
-
-}  // namespace
 
 void WorldText::Describe(Fields& fields) {
   Drawable::Describe(fields);
@@ -17,7 +13,7 @@ void WorldText::Describe(Fields& fields) {
 }
 
 void WorldText::Draw(DrawList& list) {
-  list.SetTransform(glm::scale(GetTransform().Matrix(), Vec3(kUnitsPerDesignPixel)));
+  list.SetTransform(glm::scale(GetTransform().Matrix(), Vec3(1 / Camera::kDesignPixelsPerUnit)));
   DrawText(list, {color});
 }
 

@@ -77,7 +77,7 @@ class Component : public Entity {
   void Finish();
 
   GameObject* object = nullptr;
-  bool running = false;  // Between `OnEnable` and `OnDisable`.
+  bool running = false;  ///< Between `OnEnable` and `OnDisable`.
   bool enabled = true;
   bool awake = false;
   bool started = false;

@@ -37,7 +37,7 @@ class Handle {
 
   Handle(std::uint32_t index, std::uint32_t generation) : index(index), generation(generation) {}
 
-  static Slot* slots;  // Slot 0 stays empty: it is what an unset handle resolves to.
+  static Slot* slots;  ///< Slot 0 stays empty: it is what an unset handle resolves to.
 
   std::uint32_t index = 0;
   std::uint32_t generation = 0;

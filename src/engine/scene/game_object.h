@@ -62,7 +62,6 @@ class GameObject final : public Entity {
   int SiblingIndex() const;
   /// An index out of range means first or last.
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount()); }
 
   /// Adds a component, which wakes at once if the object is active.
   template <class T>
@@ -152,7 +151,7 @@ class GameObject final : public Entity {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& changed);
 
-  GameObject* parent = nullptr;  // For a top-level object, one of the world's hidden holders.
+  GameObject* parent = nullptr;  ///< For a top-level object, one of the world's hidden holders.
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;
   bool activeSelf = true;

@@ -111,8 +111,8 @@ class Timeline::promise_type {
   friend class TimelineRunner;
 
   Wait* wait = nullptr;
-  Frame child;   // Set from awaiting another timeline until the runner has entered it.
-  Frame caller;  // The timeline that awaits this one.
+  Frame child;   ///< Set from awaiting another timeline until the runner has entered it.
+  Frame caller;  ///< The timeline that awaits this one.
   std::exception_ptr failure;
 };
 

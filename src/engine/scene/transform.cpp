@@ -56,7 +56,6 @@ void Transform::Refresh() const {
   local[3] = Vec4(localPosition, 1);
   matrix = parent ? parent->Matrix() * local : local;
   stale = false;
-  ++version;
 }
 
 }  // namespace rq

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/vector.h"
 
 namespace rq {
@@ -17,7 +15,6 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   const Vec3& LocalPosition() const { return localPosition; }
-  const Vec3& LocalEuler() const { return localEuler; }
   const Vec3& LocalScale() const { return localScale; }
   float LocalAngle() const { return localEuler.z; }
   Quat LocalRotation() const;
@@ -57,12 +54,6 @@ class Transform {
     return matrix;
   }
 
-  /// Differs from an earlier answer whenever `Matrix` may; lets others cache what they derive from it.
-  std::uint32_t Version() const {
-    if (stale) Refresh();
-    return version;
-  }
-
  private:
   friend class GameObject;
 
@@ -80,7 +71,6 @@ class Transform {
   Vec3 localEuler{0};
   mutable bool stale = true;
   Vec3 localScale{1};
-  mutable std::uint32_t version = 0;
   GameObject& object;
   const Transform* parent = nullptr;
   mutable Mat4 matrix{1};

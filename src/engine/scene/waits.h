@@ -37,7 +37,7 @@ class ClockWait {
   bool KeepWaiting() const { return clock() < end; }
 
  private:
-  static constexpr double kRounding = 1e-6;  // Sixty sixtieths make a second.
+  static constexpr double kRounding = 1e-6;  ///< Sixty sixtieths make a second.
 
   double end;
 };

@@ -3,8 +3,10 @@
 #include "base/scope_exit.h"
 #include "engine/animation/puppet.h"
 #include "engine/animation/tweens.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/chromatic_aberration.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/vignette.h"
 
 namespace rq {
 namespace {
@@ -65,7 +67,6 @@ void JumpScare::SetupToNormal() {
   darkFront->Object().SetActive(false);
   character->GetTransform().SetLocalAngle(characterAngle);
   glitchPP->SetEnabled(false);
-  glitchPP->mode = GlitchEffect::Mode::Tearing;
   glitchPP->tearingSpeed = kCalmTearingSpeed;
   glitchPP->tearingIntensity = kCalmTearingIntensity;
 }

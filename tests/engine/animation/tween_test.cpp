@@ -30,7 +30,6 @@ TEST(EaseTest, EachFamilyHasItsShape) {
   EXPECT_NEAR(Eased(Ease::OutQuad, 0.5F), 0.75, kNear);
   EXPECT_NEAR(Eased(Ease::InOutCubic, 0.25F), 0.0625, kNear);
   EXPECT_NEAR(Eased(Ease::OutBack, 0.58F), 1.1, kNear);
-  EXPECT_NEAR(Eased(Ease::OutElastic, 0.15F), 1.3536, kNear);
   EXPECT_NEAR(Eased(Ease::OutBounce, 1.5F / 2.75F), 0.75, kNear);
 }
 
@@ -43,6 +42,7 @@ class TweenTest : public EngineTest {
 
   float X() const { return object->transform.LocalPosition().x; }
   Tween SlideTo(float x, float seconds) const { return Tweens::MoveX(object, x, seconds).SetEase(Ease::Linear); }
+  Tween Call(Action action) const { return Tween(object, 0, nullptr).OnComplete(std::move(action)); }
   Action Note(std::string text) {
     return [this, text] { notes.push_back(text); };
   }
@@ -61,7 +61,7 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactlyOnTime) {
   EXPECT_TRUE(tween.IsPlaying());
   Step();
   EXPECT_EQ(object->transform.Position(), Vec3(0.7F, 5, 0));
-  EXPECT_TRUE(tween.IsComplete());
+  EXPECT_FALSE(tween.IsActive());
   Step(3);
   EXPECT_THAT(notes, ElementsAre("done"));
 }
@@ -107,7 +107,7 @@ TEST_F(TweenTest, SequencePlaysInOrderEvenWithinOneFrame) {
     return Sequence(object)
         .Append(SlideTo(2, 1).OnComplete(Note("out")))
         .AppendInterval(0.5F)
-        .AppendCallback(Note("turn"))
+        .Append(Call(Note("turn")))
         .Append(SlideTo(-2, 1))
         .Insert(0.5F, Tweens::Rotate(object, 720, 0.25F).OnComplete(Note("spun")))
         .OnComplete(Note("end"));
@@ -128,7 +128,7 @@ TEST_F(TweenTest, SequencePlaysInOrderEvenWithinOneFrame) {
 
 TEST_F(TweenTest, SequenceKilledFromWithinGoesNoFurther) {
   const Sequence sequence(object);
-  sequence.AppendCallback([=] { sequence.Kill(); }).Append(SlideTo(1, 0)).OnComplete(Note("end"));
+  sequence.Append(Call([=] { sequence.Kill(); })).Append(SlideTo(1, 0)).OnComplete(Note("end"));
   Step(2);
   EXPECT_EQ(X(), 0);
   EXPECT_THAT(notes, ElementsAre());
@@ -149,7 +149,7 @@ TEST_F(TweenTest, LoopsJumpBackOrPlayBackwards) {
       EXPECT_NEAR(X(), inSecondCycle, kNear);
       Wait(1.75);
       EXPECT_EQ(X(), atEnd);
-      EXPECT_TRUE(tween.IsComplete());
+      EXPECT_FALSE(tween.IsActive());
     }
   }
 }

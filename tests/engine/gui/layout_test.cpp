@@ -44,14 +44,9 @@ class Probe final : public CanvasElement {
 class LayoutTest : public EngineTest {
  protected:
   void SetUp() override {
-    options.width = 720;
-    options.height = 1280;
+    UseDesignSize();
     Launch([] { Types::Register<Probe>("Probe"); });
     WriteAsset("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40"/>)");
-  }
-
-  void LoadCanvas(std::string_view children) {
-    LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", children));
   }
 
   static Ref<RectTransform> RectOf(std::string_view path) { return Find<RectTransform>(path); }
@@ -167,7 +162,7 @@ TEST_F(LayoutTest, NestedLinesFitTheirItemsAndFollowChanges) {
   Find("Rest")->SetActive(false);
   ExpectBox("Column", {0, 1195}, {320, 1280});
   ExpectBox("Third", {100, 1205}, {310, 1215});
-  Find("Words")->SetAsLastSibling();
+  Find("Words")->SetSiblingIndex(99);
   ExpectBox("Words", {10, 1205}, {310, 1225});
   Find<Probe>("Words")->Limit(100);
   ExpectBox("Words", {10, 1165}, {110, 1225});

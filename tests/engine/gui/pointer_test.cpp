@@ -1,5 +1,3 @@
-#include "support/pointer.h"
-
 #include "engine/animation/animator.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
@@ -34,34 +32,32 @@ class Recorder final : public Component, public PressHandler, public DragHandler
 class PointerTest : public EngineTest {
  protected:
   void SetUp() override {
-    options.width = 720;
-    options.height = 1280;
+    UseDesignSize();
     Launch([] { Types::Register<Recorder>("Recorder"); });
   }
 
-  void LoadCanvas(std::string_view children) {
-    LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", children));
+  /// Loads a canvas, and counts the clicks of its buttons.
+  void LoadButtons(std::string_view children) {
+    LoadCanvas(children);
     for (const Ref<Button> button : Scenes::FindAll<Button>()) button->onClick.Add([this] { ++clicks; });
   }
 
   /// A viewport from y 440 to 840, over content that is 2000 high and has a button at its top.
-  Ref<ScrollView> LoadList(std::string_view fields) {
-    LoadCanvas(fmt::format(R"({{name: List, RectTransform: {{size: 400}}, ScrollView: {{{}}}, children: [
-      {{name: Content, RectTransform: {{anchor: stretch_top, height: 2000}}, children: [
-        {{name: Item, RectTransform: {{anchor: top, size: 100}}, Button: {{}}}}]}}]}})",
-                           fields));
+  Ref<ScrollView> LoadList() {
+    LoadButtons(R"({name: List, RectTransform: {size: 400}, ScrollView: {}, children: [
+      {name: Content, RectTransform: {anchor: stretch_top, height: 2000}, children: [
+        {name: Item, RectTransform: {anchor: top, size: 100}, Button: {}}]}]})");
     return Find<ScrollView>("List");
   }
   static float Scrolled() { return Find<RectTransform>("Content")->AnchoredPosition().y; }
 
   static std::string NameAt(Vec2 pixel) { return UiObjectAt(pixel) ? UiObjectAt(pixel)->name : "nothing"; }
 
-  Pointer pointer{host};
   int clicks = 0;
 };
 
 TEST_F(PointerTest, TapsWithinOneFrameAreEachSeenWhereTheyHappened) {
-  LoadCanvas("{name: Play, RectTransform: {size: 100}, Button: {}}");
+  LoadButtons("{name: Play, RectTransform: {size: 100}, Button: {}}");
   for (int tap = 0; tap < 2; ++tap) {
     Input::QueuePress({360, 640});
     Input::QueueRelease({361, 640});
@@ -81,54 +77,54 @@ TEST_F(PointerTest, TapsWithinOneFrameAreEachSeenWhereTheyHappened) {
   EXPECT_TRUE(Input::Keystrokes().empty());
 
   Application::SetPaused(PauseReason::Covered, true);
-  pointer.Tap("Play");
+  player->TapNow("Play");
   Application::SetPaused(PauseReason::Covered, false);
   Step(3);
   EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(PointerTest, EventsRiseFromTheHitObjectInOrder) {
-  LoadCanvas("{name: Item, Recorder: {}, children: [{name: Icon, RectTransform: {size: 100}, Image: {}}]}");
+  LoadButtons("{name: Item, Recorder: {}, children: [{name: Icon, RectTransform: {size: 100}, Image: {}}]}");
   std::string& heard = Find<Recorder>("Item")->heard;
-  pointer.Press("Icon");
-  pointer.Move({363, 640});
-  pointer.Release();
+  player->Press("Icon");
+  player->Move({363, 640});
+  player->Release();
   EXPECT_EQ(std::exchange(heard, ""), "enter down up click ");
-  pointer.Press("Icon");
-  pointer.Move({400, 640});
+  player->Press("Icon");
+  player->Move({400, 640});
   Step(3);
-  pointer.Move({600, 640});
-  pointer.Release();
+  player->Move({600, 640});
+  player->Release();
   EXPECT_EQ(heard, "down begin drag exit drag up end ");
 }
 
 TEST_F(PointerTest, AButtonClicksOnlyForAPressAndAReleaseOnIt) {
-  LoadCanvas(R"({name: Play, RectTransform: {size: 100}, Button: {hitPadding: 10}},
+  LoadButtons(R"({name: Play, RectTransform: {size: 100}, Button: {hitPadding: 10}},
                 {name: Cover, active: false, Image: {color: [0, 0, 0, 0]}})");
   const auto button = Find<Button>("Play");
-  pointer.Drag("Play", {5, 5});
-  pointer.Drag({5, 5}, "Play");
+  player->Drag("Play", {5, 5});
+  player->Drag({5, 5}, "Play");
   button->SetInteractable(false);
   EXPECT_FALSE(IsPressable(button->Object(), {360, 640}));
-  pointer.Tap("Play");
+  player->TapNow("Play");
   button->SetInteractable(true);
-  pointer.Press("Play");
+  player->Press("Play");
   Find("Cover")->SetActive(true);
-  pointer.Release();
+  player->Release();
   EXPECT_FALSE(IsPressable(button->Object(), {360, 640}));
   EXPECT_EQ(clicks, 0);
 
   Find("Cover")->SetActive(false);
   EXPECT_TRUE(IsPressable(button->Object(), {360, 640}));
   button->onClick.Add([&] { button->Object().DestroyImmediate(); });
-  pointer.Tap({418, 640});
-  pointer.Tap({360, 640});
+  player->TapNow({418, 640});
+  player->TapNow({360, 640});
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(IsPointerOverUi());
 }
 
 TEST_F(PointerTest, TransitionsShowThePress) {
-  LoadCanvas(R"({name: Scale, RectTransform: {anchor: bottom_left, size: 200}, Button: {},
+  LoadButtons(R"({name: Scale, RectTransform: {anchor: bottom_left, size: 200}, Button: {},
                  children: [{name: Face, Image: {color: [1, 0, 0]}}]},
                 {name: Tint, RectTransform: {anchor: top, size: 100}, Image: {},
                  Button: {transition: ColorTint, colors: {pressed: [0, 0, 1]}}},
@@ -138,23 +134,23 @@ TEST_F(PointerTest, TransitionsShowThePress) {
                  Animator: {clips: {Up: {length: 1}, Down: {length: 1}}, layers: [{state: Up}],
                             transitions: [{trigger: Pressed, to: Down}]}})");
   const auto redAt = [](int x) { return Offscreen::Capture().At(x, 100).r; };
-  pointer.Press({3, 100});
+  player->Press({3, 100});
   Wait(0.2);
   EXPECT_THAT((std::array{redAt(3), redAt(12), redAt(188), redAt(197)}), ElementsAre(0, 255, 255, 0));
-  pointer.Release();
+  player->Release();
   Wait(0.2);
   EXPECT_EQ(redAt(3), 255);
   EXPECT_EQ(clicks, 1) << "It shrinks only in the picture, so a press at its very edge still counts";
 
-  pointer.Press("Tint");
+  player->Press("Tint");
   EXPECT_EQ(Offscreen::Capture().At(360, 1250), (Pixel{0, 0, 255, 255}));
-  pointer.Release();
-  pointer.Press("Swap");
+  player->Release();
+  player->Press("Swap");
   EXPECT_TRUE(Find<Image>("Swap")->overrideSprite);
-  pointer.Move({360, 640});
+  player->Move({360, 640});
   EXPECT_FALSE(Find<Image>("Swap")->overrideSprite);
-  pointer.Release();
-  pointer.Press("Clip");
+  player->Release();
+  player->Press("Clip");
   EXPECT_EQ(Find<Animator>("Clip")->State(), "Down");
 }
 
@@ -170,7 +166,7 @@ TEST_F(PointerTest, WhatIsDrawnOnTopIsHitFirst) {
     - {name: Viewed, Canvas: {mode: Camera, camera: Camera, sortingOrder: 5}, Image: {color: [1, 1, 0]}}
     - {name: World, RectTransform: {position: [4, 0], size: 2}, Canvas: {mode: World}, Image: {color: [0, 1, 1]}}
   )");
-  Find("Later")->SetAsLastSibling();
+  Find("Later")->SetSiblingIndex(99);
   for (const char* name : {"Raised", "Later", "Earlier", "Viewed", "World"}) {
     EXPECT_EQ(NameAt({450, 640}), name);
     const Color color = Find<Image>(name)->color * 255;
@@ -182,7 +178,7 @@ TEST_F(PointerTest, WhatIsDrawnOnTopIsHitFirst) {
 }
 
 TEST_F(PointerTest, GroupsAndClipsHideAndLetThePointerThrough) {
-  LoadCanvas(R"({name: Window, RectTransform: {size: 200}, RectClip: {}, CanvasGroup: {alpha: 0.5}, children: [
+  LoadButtons(R"({name: Window, RectTransform: {size: 200}, RectClip: {}, CanvasGroup: {alpha: 0.5}, children: [
                   {name: Big, RectTransform: {size: 600}, Image: {}, CanvasGroup: {alpha: 0.4}},
                   {name: Ghost, Image: {color: [0, 0, 0, 0], raycastTarget: false}},
                   {name: Flat, scale: 0, Image: {}}]})");
@@ -208,13 +204,10 @@ TEST_F(PointerTest, ImagesFitAndFillTheirRectangle) {
       {"Image: {sprite: frame.svg}", "bbbb bbbb bbbb bbbb"},
       {"Image: {sprite: frame.svg, borderScale: 5}", "rrbb rrbb rrbb rrbb"},
       {"Image: {sprite: flag.svg, fillAmount: 0.5}", "rb.. rb.. rb.. rb.."},
-      {"Image: {fill: Top, fillAmount: 0.25}", "wwww .... .... ...."},
-      {"Image: {fill: Clockwise, fillAmount: 0.75}", "..ww ..ww wwww wwww"},
-      {"Image: {fill: Anticlockwise, fillAmount: 0.25}", "ww.. ww.. .... ...."},
       {"RawImage: {texture: flag.svg, uv: [0.5, 0, 1.5, 1]}", "bbrb bbrb bbrb bbrb"},
   };
   for (const auto& [component, expected] : cases) {
-    LoadCanvas(fmt::format("{{name: Box, RectTransform: {{anchor: bottom_left, size: 200}}, {}}}", component));
+    LoadButtons(fmt::format("{{name: Box, RectTransform: {{anchor: bottom_left, size: 200}}, {}}}", component));
     const Snapshot shot = Offscreen::Capture();
     std::string seen;
     for (int y = 175; y > 0; y -= 50) {
@@ -226,88 +219,79 @@ TEST_F(PointerTest, ImagesFitAndFillTheirRectangle) {
 }
 
 TEST_F(PointerTest, TogglesAndSlidersReportEachChangeOnce) {
-  LoadCanvas(
+  LoadButtons(
       R"({name: Toggle, RectTransform: {anchor: top, size: 100}, Toggle: {checkmark: Mark}, children: [{name: Mark}]},
                 {name: Slider, RectTransform: {size: [400, 40]}, Slider: {maxValue: 8, value: 4, fill: Fill, handle: Knob},
                  children: [{name: Fill, Image: {}}, {name: Knob, RectTransform: {size: 60}, Image: {}}]})");
   std::vector<float> values;
   Find<Toggle>("Toggle")->onValueChanged.Add([&](bool on) { values.push_back(on); });
-  pointer.Tap("Toggle");
+  player->TapNow("Toggle");
   Find<Toggle>("Toggle")->SetOn(true);
   EXPECT_TRUE(Find("Mark")->IsActive());
-  pointer.Tap("Toggle");
+  player->TapNow("Toggle");
   EXPECT_THAT(std::exchange(values, {}), ElementsAre(1, 0));
 
   const auto slider = Find<Slider>("Slider");
   slider->onValueChanged.Add([&](float value) { values.push_back(value); });
-  pointer.Press({380, 640});  // Off the knob's middle, which must not make it jump.
-  pointer.Move({430, 640});
-  pointer.Move({700, 100});
-  pointer.Move({710, 100});
-  pointer.Release();
-  pointer.Tap({260, 640});
+  player->Press({380, 640});  // Off the knob's middle, which must not make it jump.
+  player->Move({430, 640});
+  player->Move({700, 100});
+  player->Move({710, 100});
+  player->Release();
+  player->TapNow({260, 640});
   EXPECT_EQ(ScreenPointOf(*Find("Knob")), Vec2(260, 640));
   slider->SetMaxValue(1);
   slider->SetInteractable(false);
-  pointer.Drag({200, 640}, {300, 640});
+  player->Drag({200, 640}, {300, 640});
   EXPECT_THAT(values, ElementsAre(5, 8, 2, 1));
   EXPECT_EQ(Find<Image>("Fill")->fillAmount, 1);
 }
 
 TEST_F(PointerTest, AScrollViewTakesOverADragAndCoastsAfterAFling) {
-  const auto list = LoadList("");
-  pointer.Tap("Item");
-  pointer.Press("Item");
-  pointer.Glide({300, 870}, 0.2);
+  const auto list = LoadList();
+  player->TapNow("Item");
+  player->Press("Item");
+  player->Glide({300, 870}, 0.2);
   Wait(1);
-  pointer.Release();
+  player->Release();
   Wait(0.5);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Find<RectTransform>("Content")->AnchoredPosition(), Vec2(0, 80));
   EXPECT_FLOAT_EQ(list->NormalizedPosition(Axis::Vertical), 0.95F);
   EXPECT_EQ(NameAt({360, 860}), "nothing");
 
-  pointer.Drag({360, 500}, {360, 800}, 0.3);
+  player->Drag({360, 500}, {360, 800}, 0.3);
   EXPECT_NEAR(list->velocity.y, 1000, 50);
   Wait(0.5);
   EXPECT_NEAR(Scrolled(), 380 + 316, 20);
-  pointer.Tap("List");
+  player->TapNow("List");
   int changes = 0;
   list->onValueChanged.Add([&] { ++changes; });
   Wait(0.5);
   EXPECT_EQ(changes, 0);
 
-  pointer.Press({360, 500});
-  pointer.Move({360, 550});
+  player->Press({360, 500});
+  player->Move({360, 550});
   list->SetEnabled(false);
   list->SetEnabled(true);
-  pointer.Glide({360, 800}, 0.1);
+  player->Glide({360, 800}, 0.1);
   EXPECT_EQ(changes, 1) << "Switching it off ends the drag";
 }
 
 TEST_F(PointerTest, AScrollViewEndsUpInsideItsContent) {
-  LoadList("");
-  pointer.Press({360, 800});
-  pointer.Glide({360, 500}, 0.2);
+  LoadList();
+  player->Press({360, 800});
+  player->Glide({360, 500}, 0.2);
   EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-50), testing::Gt(-200)));
-  pointer.Release();
+  player->Release();
   Wait(1.5);
   EXPECT_NEAR(Scrolled(), 0, 0.01);
-  pointer.Drag({360, 450}, {360, 1250}, 0.05);
+  player->Drag({360, 450}, {360, 1250}, 0.05);
   Wait(2);
   EXPECT_NEAR(Scrolled(), 1600, 0.01);
   Find<RectTransform>("Content")->SetSize(Axis::Vertical, 100);
   Wait(1.5);
   EXPECT_NEAR(Scrolled(), 0, 0.01);
-
-  LoadList("elastic: false");
-  pointer.Press({360, 800});
-  pointer.Glide({360, 500}, 0.2);
-  EXPECT_NEAR(Scrolled(), 0, 0.01);
-  pointer.Glide({360, 1250}, 0.05);
-  pointer.Release();
-  for (int frame = 0; frame < 30; ++frame, Step()) ASSERT_LE(Scrolled(), 1600.01F);
-  EXPECT_NEAR(Scrolled(), 1600, 0.01);
 }
 
 }  // namespace

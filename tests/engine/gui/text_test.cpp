@@ -5,7 +5,6 @@
 #include "engine/render/glyph_cache.h"
 #include "engine/render/offscreen.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 
 namespace rq {
 namespace {
@@ -14,11 +13,9 @@ class TextTest : public EngineTest {
  protected:
   void Show(std::string_view children) {
     Launch();
-    LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", children));
+    LoadCanvas(children);
     Step();
   }
-
-  Pointer pointer{host};
 };
 
 TEST_F(TextTest, ItsRectangleAndItsRowFollowItsContent) {
@@ -85,7 +82,7 @@ TEST_F(TextTest, AnInputTakesKeysOnlyWhileFocusedAndMasksThem) {
   };
 
   EXPECT_EQ(type("x"), "");
-  pointer.Tap("Code");
+  player->TapNow("Code");
   EXPECT_EQ(type("", Input::Key::Backspace), "");
   EXPECT_EQ(type("a\n奶酪", Input::Key::Backspace), "a奶");
   EXPECT_EQ(Find<Text>("Typed")->GetText(), "••");

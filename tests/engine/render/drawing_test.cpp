@@ -4,12 +4,14 @@
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/chromatic_aberration.h"
 #include "engine/render/gl/objects.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/raster_set.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/vignette.h"
 #include "support/engine_test.h"
 #include "support/pixel_probes.h"
 
@@ -306,15 +308,15 @@ TEST_F(Drawing, LinesTurnCornersAndScrollTheirTexture) {
     - {LineRenderer: {positions: [[20, 20], [100, 20], [100, 20], [100, 100]], width: 10, color: [1, 0, 0]}}
     - name: Beam
       position: [0, 300]
-      LineRenderer: {positions: [[0, 0], [160, 0]], useWorldSpace: false, width: 40, material: beam.yaml, textureMode: Tile})");
+      LineRenderer: {positions: [[0, 0], [160, 0]], useWorldSpace: false, width: 40, material: beam.yaml})");
   for (const auto& [x, y] : {std::pair(60, 23), {103, 17}, {97, 90}}) EXPECT_THAT(frame.At(x, y), kRed);
   EXPECT_THAT(frame.At(60, 27), kBlack);
-  EXPECT_THAT(frame.At(130, 310), kRed);
+  EXPECT_THAT(frame.At(50, 310), kRed);
   EXPECT_THAT(frame.At(150, 290), kWhite);
 
   const auto beam = Find<LineRenderer>("Beam");
   beam->OwnMaterial().mainTextureOffset.x = -7.5F;
-  EXPECT_THAT(Offscreen::Capture().At(130, 310), kGreen);
+  EXPECT_THAT(Offscreen::Capture().At(50, 310), kGreen);
   EXPECT_EQ(Assets::Load<Material>("beam.yaml")->mainTextureOffset, Vec2(0));
   EXPECT_THROW(beam->SetPosition(2, {}), OutOfRangeError);
 }
@@ -365,18 +367,6 @@ TEST_F(Drawing, ImageEffectsActOnlyWhileEnabledAndSpareTheOverlays) {
   glitch->SetEnabled(false);
   frame = Offscreen::Capture();
   for (int y = 10; y < 640; ++y) ASSERT_EQ(frame.At(35, y), plain.At(35, y));
-}
-
-TEST_F(Drawing, AWholeStageTakesAHandfulOfDrawCalls) {
-  Screen::SetSize(720, 1280);
-  ASSERT_TRUE(Scenes::LoadNow("Drawing Showcase"));
-  Wait(1);
-  const Snapshot frame = Offscreen::Capture();
-  EXPECT_THAT(frame.At(5, 5), IsRgb(0xa9, 0x67, 0x3f)) << "the floor";
-  EXPECT_THAT(frame.At(360, 1080), IsRgb(0xff, 0xf3, 0xdc)) << "the panel";
-  EXPECT_THAT(frame.At(390, 735), IsRgb(0x24, 0x16, 0x34)) << "the darkness";
-  EXPECT_THAT(frame.At(275, 450), IsRgb(0x52, 0xc7, 0x9a)) << "the band";
-  EXPECT_LE(Offscreen::DrawCalls(), 5);
 }
 
 TEST_F(Drawing, SavesAPngOrSaysWhyNot) {

@@ -131,7 +131,7 @@ TEST_F(Scene, WhatIsMovedIntoADyingObjectGetsItsLastHooks) {
 TEST_F(Scene, CodeInADestroyedObjectMayFinish) {
   GameObject& object = *GameObject::Create("A", GameObject::Create("Parent"));
   object.DestroyImmediate();
-  object.SetAsLastSibling();
+  object.SetSiblingIndex(1);
   object.KeepAcrossScenes();
   EXPECT_EQ(object.SiblingIndex(), 0);
   EXPECT_FALSE(object.Parent());

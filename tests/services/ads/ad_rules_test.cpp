@@ -137,8 +137,8 @@ TEST_F(AdRulesTest, TheCoinButtonPaysOnlyForAFinishedAdAndAFailureIsToasted) {
        {Case{"[Closed]", 0, false}, {"[Reward, Closed]", 50, false}, {"[DisplayFailed]", 50, true}}) {
     SCOPED_TRACE(each.script);
     Steer("max.show.Rewarded", each.script);
-    pointer.Tap("Coin Bonus Button");
-    pointer.Tap("Coin Bonus Button");
+    player->TapNow("Coin Bonus Button");
+    player->TapNow("Coin Bonus Button");
     Wait(1.2);
     EXPECT_EQ(Money::MoneyDI::Coin().Amount(), before + each.coins);
     EXPECT_EQ(toasted(), each.toast);

@@ -1,5 +1,6 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
+#include "engine/gui/raw_image.h"
 #include "engine/gui/text.h"
 #include "engine/render/sprite.h"
 #include "services/ads/ads_manager.h"
@@ -121,7 +122,7 @@ TEST_F(FakeAdsTest, TheTesterPicksEachOutcomeThroughTheOverlay) {
     const auto show = AdsManager::Rewarded().Show();
     Wait(0.6);
     EXPECT_EQ(Find<Text>("Panel/Caption")->GetText(), "Đây là rewarded ads test");
-    pointer.Tap(button);
+    player->TapNow(button);
     EXPECT_EQ(show.Result(), result);
     EXPECT_FALSE(Find("Fake Ads Full Screen UI")->IsActive());
   }
@@ -134,7 +135,7 @@ TEST_F(FakeAdsTest, SilentModeEndsAtOnceButAppOpenStillAsks) {
   EXPECT_EQ(AdsManager::Rewarded().Show().Result(), ShowRewardedResult::Finished);
   const auto appOpen = AdsManager::AppOpen().Show();
   Wait(0.6);
-  pointer.Tap("Button Success");
+  player->TapNow("Button Success");
   EXPECT_EQ(appOpen.Result(), ShowAppOpenResult::Success);
 
   Fake().activeMode = FakeAdsActiveMode::OnlyOnEditor;

@@ -34,8 +34,8 @@ TEST_F(ConsentTest, IsAskedAtTheFirstLaunchOnlyAndHoldsTheAdsBack) {
     max->InitializeFromExternal([&] { calls += 10; });
     EXPECT_EQ(log.Count("Đã hoặc đang init rồi"), 1);
 
-    pointer.Tap("Button Accept");
-    pointer.Tap("Button Accept");
+    player->TapNow("Button Accept");
+    player->TapNow("Button Accept");
     EXPECT_EQ(Await(ready).consentDialogState, MaxSdk::ConsentDialogState::Applies);
     Wait(1);
     EXPECT_EQ(calls, 1);
@@ -84,8 +84,8 @@ TEST_F(ConsentTest, AWindowThatCannotBeShownEndsTheStartUpWithoutAnAnswer) {
 TEST_F(ConsentTest, BothLinksLeadToTheShippedPage) {
   WriteAsset("pages/a b#1.html", "");
   BootAndLoad();
-  pointer.Tap("Button Terms");
-  pointer.Tap("Button Privacy");
+  player->TapNow("Button Terms");
+  player->TapNow("Button Privacy");
   Browser::Instance().Open("");
   Browser::Instance().Open("pages/a b#1.html");
   const auto page = MatchesRegex("file:///.*/assets/pages/privacy.html");

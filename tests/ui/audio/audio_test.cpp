@@ -50,7 +50,7 @@ TEST_F(Audio, TheControlsSetVolumesThatOutlastARestart) {
           - template: templates/ui/button_back.yaml
             VolumeChangeUI: {listButtonChange: [.], onUI: Icon, offUI: Muted, listVolumeType: [UI]}
             children: [{name: Muted}])");
-    for (const char* control : {"Slider", "Toggle", "Button Back"}) pointer.Tap(control);
+    for (const char* control : {"Slider", "Toggle", "Button Back"}) player->TapNow(control);
   });
   Start();
   EXPECT_THAT((std::array{Decibels("Music"), Decibels("SFX"), Decibels("UI")}), ElementsAre(-15, -80, -80));

@@ -1,7 +1,6 @@
 #include "base/errors.h"
 #include "engine/gui/image.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 #include "ui/groups/group_button.h"
 #include "ui/groups/install.h"
 
@@ -44,7 +43,6 @@ class GroupsTest : public EngineTest {
     return names;
   }
 
-  Pointer pointer{host};
   Ref<GroupButton> radio;
   Ref<GroupButton> checks;
 };
@@ -52,13 +50,13 @@ class GroupsTest : public EngineTest {
 TEST_F(GroupsTest, ARadioClickRaisesItsEventsInOrderAndCanBeRefused) {
   Step();
   EXPECT_EQ(Heard(), "Select(A) Selected(A) ");
-  pointer.Tap("C");
+  player->TapNow("C");
   EXPECT_EQ(Heard(), "Select(C) UnSelected(A) Selected(C) ");
-  pointer.Tap("C");
+  player->TapNow("C");
   EXPECT_EQ(Heard(), "Again(C) ");
 
   radio->m_event.m_OnSelect.Add([&] { radio->GetButtonSelect()->isCancelEventSelect = true; });
-  pointer.Tap("B");
+  player->TapNow("B");
   EXPECT_EQ(Heard(), "Select(B) ");
   EXPECT_EQ(Selection(radio), "C");
   EXPECT_EQ(ColorOf("B"), Color::White());
@@ -83,7 +81,7 @@ TEST_F(GroupsTest, AChoiceMadeBeforeTheStartStandsAndHiddenMembersCount) {
 }
 
 TEST_F(GroupsTest, CheckButtonsToggleAndOnlyDirectChildrenBelong) {
-  for (const char* name : {"X", "Z", "Y", "X", "Deep"}) pointer.Tap(name);
+  for (const char* name : {"X", "Z", "Y", "X", "Deep"}) player->TapNow(name);
   EXPECT_EQ(Selection(checks), "YZ");
   EXPECT_EQ(checks->CountButton(), 3);
   checks->SetSelectMode(GroupButton::SelectMode::Single);
@@ -97,17 +95,17 @@ TEST_F(GroupsTest, CheckButtonsToggleAndOnlyDirectChildrenBelong) {
 }
 
 TEST_F(GroupsTest, TheLookShowsThePressTheSelectionOrThatItIsDisabled) {
-  pointer.Move("B");
+  player->Move("B");
   EXPECT_EQ(ColorOf("B"), Color::White());
-  pointer.Press("A");
+  player->Press("A");
   EXPECT_EQ(ColorOf("A"), kPressed);
-  pointer.Move("B");
+  player->Move("B");
   EXPECT_EQ(ColorOf("A"), kSelected);
-  pointer.Release();
+  player->Release();
 
   Find<ElementButton>("A")->SetInteractable(false);
   Heard();
-  pointer.Tap("A");
+  player->TapNow("A");
   EXPECT_EQ(Heard(), "");
   EXPECT_EQ(ColorOf("A"), Color::Black());
   Find<ElementButton>("A")->SetInteractable(true);

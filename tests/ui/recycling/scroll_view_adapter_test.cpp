@@ -4,7 +4,6 @@
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/text.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 #include "ui/recycling/install.h"
 
 namespace rq::Norvo::UI {
@@ -28,8 +27,7 @@ class ScrollViewAdapterTest : public EngineTest {
   static constexpr float kBottom = 140;
 
   void Show(int cells) {
-    options.width = 720;
-    options.height = 1280;
+    UseDesignSize();
     Launch([] {
       InstallRecycling();
       Types::Register<CellFiller>("CellFiller");
@@ -69,7 +67,6 @@ class ScrollViewAdapterTest : public EngineTest {
     }
   }
 
-  Pointer pointer{host};
   Ref<ScrollViewAdapter> adapter;
   Ref<RectTransform> content;
   int total = 0;
@@ -88,15 +85,15 @@ TEST_F(ScrollViewAdapterTest, TwelveRowsShowTenThousandCellsThroughAnyFling) {
   Show(10000);
   const int objects = World::ObjectCount();
   int& fills = Find<CellFiller>("List")->fills;
-  pointer.Press({360, 200});
-  pointer.Glide({360, 420}, 0.2);
+  player->Press({360, 200});
+  player->Glide({360, 420}, 0.2);
   fills = 0;
-  pointer.Glide({360, 750}, 0.3);
+  player->Glide({360, 750}, 0.3);
   EXPECT_EQ(fills, 3 * 6) << "Only the rows that come round are filled again";
-  pointer.Release();
+  player->Release();
 
   for (const auto& [from, to] : {std::pair(200.0F, 1100.0F), {1100, 200}, {1100, 200}}) {
-    pointer.Drag({360, from}, {360, to}, 0.03);
+    player->Drag({360, from}, {360, to}, 0.03);
     for (int frame = 0; frame < 40; ++frame, Step()) ASSERT_NO_FATAL_FAILURE(ExpectViewIsRight());
   }
   EXPECT_EQ(World::ObjectCount(), objects);

@@ -5,7 +5,6 @@
 #include "engine/gui/scroll_view.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
-#include "support/pointer.h"
 #include "ui/tabs/install.h"
 #include "ui/tabs/tab_view.h"
 
@@ -21,8 +20,7 @@ class FailingContent final : public TabContent {
 class TabsTest : public EngineTest {
  protected:
   void SetUp() override {
-    options.width = 720;
-    options.height = 1280;
+    UseDesignSize();
     Launch(InstallTabs);
     ASSERT_TRUE(Scenes::LoadNow("Tabs"));
     Step();
@@ -47,23 +45,22 @@ class TabsTest : public EngineTest {
 
   /// Drags the strip sideways by that much, and holds still until it has no speed left.
   void PullAndHold(float pixels) {
-    pointer.Press({360, 640});
-    pointer.Glide({360 + pixels, 640}, 0.2);
+    player->Press({360, 640});
+    player->Glide({360 + pixels, 640}, 0.2);
     Wait(0.5);
   }
 
-  Pointer pointer{host};
   Ref<TabView> tabs;
   int notifications = 0;
 };
 
 TEST_F(TabsTest, AButtonSlidesTheStripAtTheSetSpeed) {
   ExpectRestingOn(1);
-  pointer.Tap("Tab 1");
+  player->TapNow("Tab 1");
   Wait(0.1);
   EXPECT_EQ(notifications, 0);
 
-  pointer.Tap("Tab 3");
+  player->TapNow("Tab 3");
   EXPECT_EQ(tabs->CurrentTabIndex(), 3);
   EXPECT_EQ(tabs->PreTabIndex(), 1);
   Step(12);
@@ -74,10 +71,10 @@ TEST_F(TabsTest, AButtonSlidesTheStripAtTheSetSpeed) {
 
   tabs->transitionType = TabViewTransitionType::Duration;
   Time::SetScale(0);
-  pointer.Tap("Tab 0");
+  player->TapNow("Tab 0");
   Step(5);
   EXPECT_NEAR(tabs->CurrentSmoothTabIndex(), 2, 0.01);
-  pointer.Tap("Tab 2");
+  player->TapNow("Tab 2");
   Wait(0.3);
   ExpectRestingOn(2);
 }
@@ -91,7 +88,7 @@ TEST_F(TabsTest, PathsOpenNestedViews) {
   EXPECT_TRUE(Find("Music")->IsActive() && Find("Lit")->IsActive());
   EXPECT_FALSE(Find("Sound")->IsActive() || Find("Unlit")->IsActive());
   EXPECT_EQ(Find<Image>("Sound Tab")->color, Color::White());
-  pointer.Tap("Sound Tab");
+  player->TapNow("Sound Tab");
   Wait(0.3);
   EXPECT_TRUE(Find("Sound")->IsActive());
 
@@ -140,17 +137,17 @@ TEST_F(TabsTest, SnapsGoToTheNearestTabAndHalvesToTheEvenOne) {
 TEST_F(TabsTest, ASlowSwipeFollowsTheFingerAndSnaps) {
   PullAndHold(-240);
   EXPECT_NEAR(tabs->CurrentSmoothTabIndex(), 1.4, 0.001);
-  pointer.Release();
+  player->Release();
   Wait(0.3);
   ExpectRestingOn(1);
 
   PullAndHold(330);
   EXPECT_EQ(tabs->CurrentTabIndex(), 0);
-  pointer.Release();
+  player->Release();
   Wait(0.3);
   ExpectRestingOn(0);
 
-  pointer.Drag({700, 640}, {100, 640}, 0.1);
+  player->Drag({700, 640}, {100, 640}, 0.1);
   Wait(0.3);
   ExpectRestingOn(0);
 }
@@ -164,17 +161,17 @@ TEST_F(TabsTest, AFlingTurnsOnePageFromItsLeastSpeedOn) {
     tabs->OpenTabImmediate(1);
     PullAndHold(-120);
     Find<ScrollView>("Strip")->velocity.x = velocity;
-    pointer.Release();
+    player->Release();
     Wait(0.4);
     ExpectRestingOn(tab);
   }
 
   // At 8 tabs a second, the 0.6 that is left takes 4.5 frames; at the snap speed it would take 9.
-  pointer.Drag({400, 640}, {160, 640}, 0.05);
+  player->Drag({400, 640}, {160, 640}, 0.05);
   Step(5);
   ExpectRestingOn(2);
   for (const int tab : {1, 0, 0}) {
-    pointer.Drag({300, 640}, {450, 640}, 0.05);
+    player->Drag({300, 640}, {450, 640}, 0.05);
     Wait(0.5);
     ExpectRestingOn(tab);
   }
@@ -183,13 +180,13 @@ TEST_F(TabsTest, AFlingTurnsOnePageFromItsLeastSpeedOn) {
 TEST_F(TabsTest, AFingerCatchesATransitionUnlessItIsForced) {
   tabs->OpenTab(3);
   Step(3);
-  pointer.Tap("Strip");
+  player->TapNow("Strip");
   Wait(0.6);
   ExpectRestingOn(1);
 
   tabs->OpenTabForce(3);
   Step(3);
-  pointer.Tap("Strip");
+  player->TapNow("Strip");
   Wait(0.6);
   ExpectRestingOn(3);
   EXPECT_FALSE(tabs->isBlockInteractive);
@@ -202,12 +199,12 @@ TEST_F(TabsTest, DotsAndIndexesFollowTheTabs) {
   EXPECT_EQ(Find("Dots")->ChildCount(), 3);
   EXPECT_EQ(Find<TabContent>("Page 3")->TabIndex(), 2);
   EXPECT_EQ(Find<TabContent>("Page 3")->OldTabIndex(), 3);
-  pointer.Tap("Tab 3");
+  player->TapNow("Tab 3");
   EXPECT_EQ(tabs->CurrentTabIndex(), 2);
 
   tabs->RemoveAllTab();
   EXPECT_THAT(removed, ElementsAre("food1", "more2", "books1", "toys0"));
-  pointer.Drag({400, 640}, {200, 640});
+  player->Drag({400, 640}, {200, 640});
   EXPECT_FALSE(Find("Bright Dot")->IsActive());
   tabs->SnapTab();
   EXPECT_THAT(log.TakeErrors(), ElementsAre("List tab empty"));

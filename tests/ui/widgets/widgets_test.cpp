@@ -24,7 +24,7 @@ using testing::ElementsAre;
 class WidgetTest : public UiFrameworkTest {
  protected:
   void Load(std::string_view widgets) {
-    LoadScene(fmt::format("objects: [{{name: Canvas, Canvas: {{}}, children: [{}]}}]", widgets));
+    LoadCanvas(widgets);
     Step();
   }
 
@@ -112,8 +112,8 @@ TEST_F(WidgetTest, SwitchTurnsBackFromWhereASecondTapCatchesIt) {
   const auto toggle = Find<UI::ToggleBeautiful>("Switch");
   std::vector<bool> heard;
   toggle->onValueChanged.Add([&](bool on) { heard.push_back(on); });
-  pointer.Tap(toggle);
-  pointer.Tap(toggle);
+  player->TapNow(toggle);
+  player->TapNow(toggle);
   EXPECT_GT(XOf("Handle"), XOf("Left End"));
   Wait(0.1);
   EXPECT_EQ(XOf("Handle"), XOf("Left End"));
@@ -155,11 +155,11 @@ TEST_F(WidgetTest, MeterSweepsOverEveryBlockAndNeverOffThem) {
 TEST_F(WidgetTest, PressShrinksAndClicksEvenWhileTimeStands) {
   Load("{name: Key, Image: {}, ButtonClickEffect_Scale: {clickSfx: sounds/ui/click.yaml}}");
   Time::SetScale(0);
-  pointer.Press("Key");
+  player->Press("Key");
   EXPECT_TRUE(Scenes::FindObject("[ASC] click"));
   Wait(0.15);
   EXPECT_EQ(Find("Key")->transform.LocalScale(), Vec3(0.95F));
-  pointer.Release();
+  player->Release();
   Wait(0.15);
   EXPECT_EQ(Find("Key")->transform.LocalScale(), Vec3(1));
 }
@@ -170,12 +170,12 @@ TEST_F(WidgetTest, DraggedElementFollowsTheFingerAndReturnsOnce) {
   std::vector<float> droppedAt;
   item->onEndDrag.Add([&] { droppedAt.push_back(XOf("Item")); });
   for (const bool hide : {false, true}) {
-    pointer.Press(item);
-    pointer.Glide({420, 800}, 0.1);
+    player->Press(item);
+    player->Glide({420, 800}, 0.1);
     EXPECT_TRUE(item->IsDragging());
     EXPECT_NEAR(XOf("Item"), 200, 0.01);
     item->Object().SetActive(!hide);
-    pointer.Release();
+    player->Release();
     EXPECT_FALSE(item->IsDragging());
   }
   EXPECT_THAT(droppedAt, ElementsAre(-200, -200));

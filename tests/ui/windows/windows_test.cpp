@@ -117,7 +117,7 @@ TEST_F(Windows, FirstActionsAvatarsAndWiredButtons) {
   EXPECT_EQ(Find<Window>("Late")->windowState, WindowState::Null);
   Step();
   EXPECT_TRUE(Find<Window>("Late")->IsOpened());
-  pointer.Tap("Button");
+  player->TapNow("Button");
   EXPECT_TRUE(Find<Window>("Late")->IsClosed());
 
   const auto avatar = Find<Window>("Avatar");
@@ -198,7 +198,7 @@ TEST_F(Windows, TheOverlayBlocksWhileHeldAndLetsGoWithItsScene) {
     button->SetLocked(true);
     button->onClick.Clear();
     button->onClick.Add([&] { ++clicks; });
-    pointer.Tap(button);
+    player->TapNow(button);
     return std::exchange(clicks, 0) == 1;
   };
   LoadScene(scene);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLongestSharedSide = 1536;
-constexpr std::size_t kMostSharedPixels = 400'000;
+constexpr size_t kMostSharedPixels = 400'000;
 constexpr int kShelfStep = 8;
 constexpr int kIdlePagesKept = 3;
 constexpr int kFramesBetweenRepacks = 120;
@@ -66,7 +66,7 @@ Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
     padded.push_back(row[bitmap.width - 1]);
   }
 
-  for (std::size_t index = 0;; ++index) {
+  for (size_t index = 0;; ++index) {
     Page& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kPageSide), true);
     const std::optional<glm::ivec2> corner = page.Reserve(room);
     if (!corner) continue;
@@ -102,8 +102,8 @@ void Atlas::DropIdlePages() {
   }
 }
 
-std::size_t Atlas::Bytes() const {
-  std::size_t bytes = 0;
+size_t Atlas::Bytes() const {
+  size_t bytes = 0;
   for (const Page& page : pages) bytes += sizeof(Pixel) * page.size.x * page.size.y;
   return bytes;
 }

@@ -28,7 +28,7 @@ class Atlas {
   /// Frees the pages that are no longer worth keeping.
   void EndFrame();
   /// The memory that the pages take.
-  std::size_t Bytes() const;
+  size_t Bytes() const;
 
  private:
   /// A row of bitmaps of about one height.

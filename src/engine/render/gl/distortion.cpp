@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "engine/render/chromatic_aberration.h"
 #include "engine/render/gl/quad_batch.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/glitch_effect.h"
 
 namespace rq {
 
@@ -35,7 +36,7 @@ void Distortion::CopyPicture(glm::ivec2 origin, glm::ivec2 size) {
 void Distortion::AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const {
   const QuadBatch::State state{.texture = copy->texture, .blended = pass.channels.a == 0};
   float bottom = 0;
-  for (int index = 0; index < (glitch ? glitch->BandCount() : 1); ++index) {
+  for (int index = 0; index < (glitch ? GlitchEffect::kBandCount : 1); ++index) {
     const GlitchEffect::Band band = glitch ? glitch->BandAt(index) : GlitchEffect::Band{1, 0};
     const auto vertex = [&](Vec2 share) {
       return QuadBatch::Vertex{.position = share * Vec2(copy->size),

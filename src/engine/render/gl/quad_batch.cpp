@@ -54,7 +54,7 @@ void main() {
   result = tinted * mix(effects.z, effects.y, texture(mask, maskUv).a);
 })";
 
-void DescribeAttribute(GLuint location, int components, GLenum type, std::size_t offset) {
+void DescribeAttribute(GLuint location, int components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(QuadBatch::Vertex),
                         reinterpret_cast<const void*>(offset));
@@ -92,7 +92,7 @@ void QuadBatch::Add(const State& state, bool small, std::span<const Vertex> corn
   if (state.mask != 0) run.state.mask = state.mask;
 
   // A fan of quads; an odd triangle at the end repeats its last corner.
-  for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
+  for (size_t i = 1; i + 1 < corners.size(); i += 2) {
     vertices.insert(vertices.end(),
                     {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]});
     ++run.quads;
@@ -107,7 +107,7 @@ int QuadBatch::Flush(glm::ivec2 viewportSize) {
   ReserveIndices(vertices.size() / 4);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  std::size_t firstIndex = 0;
+  size_t firstIndex = 0;
   for (const auto& [state, quads] : runs) {
     const Gl::Program& program = programs[static_cast<int>(state.shading)];
     program.Use();
@@ -128,7 +128,7 @@ int QuadBatch::Flush(glm::ivec2 viewportSize) {
   return drawCalls;
 }
 
-void QuadBatch::ReserveIndices(std::size_t quads) {
+void QuadBatch::ReserveIndices(size_t quads) {
   if (quads <= indexedQuads) return;
   indexedQuads = std::bit_ceil(quads);
   std::vector<GLuint> indices;

@@ -48,13 +48,13 @@ class QuadBatch {
     int quads = 0;
   };
 
-  void ReserveIndices(std::size_t quads);
+  void ReserveIndices(size_t quads);
 
   std::array<Gl::Program, 3> programs;
   Gl::Object vertexArray{glGenVertexArrays, glDeleteVertexArrays};
   Gl::Object vertexBuffer{glGenBuffers, glDeleteBuffers};
   Gl::Object indexBuffer{glGenBuffers, glDeleteBuffers};
-  std::size_t indexedQuads = 0;
+  size_t indexedQuads = 0;
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
 };

@@ -7,7 +7,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
-#include "engine/render/image_effects.h"
+#include "engine/render/glitch_effect.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/quendle/common/hit_effects.h"

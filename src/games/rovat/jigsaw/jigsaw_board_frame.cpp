@@ -1,6 +1,6 @@
 #include "games/rovat/jigsaw/jigsaw_board_frame.h"
 
-#include "engine/gui/image.h"
+#include "engine/gui/raw_image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/rovat/jigsaw/jigsaw_board.h"

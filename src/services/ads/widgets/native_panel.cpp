@@ -2,7 +2,7 @@
 
 #include "base/invariant_format.h"
 #include "engine/gui/canvas_group.h"
-#include "engine/gui/image.h"
+#include "engine/gui/raw_image.h"
 #include "engine/gui/text.h"
 #include "engine/render/sprite.h"
 #include "services/ads/ads_manager.h"
