@@ -20,7 +20,7 @@ constexpr size_t kMaxWholeDigits = 29;
 Wide PowerOfTen(int exponent) { return pow(Wide(10), static_cast<unsigned>(exponent)); }
 
 Wide DivideHalfToEven(const Wide& numerator, const Wide& denominator) {
-  const Wide quotient = numerator / denominator;
+  Wide quotient = numerator / denominator;
   const int half = Wide(2 * abs(numerator % denominator)).compare(abs(denominator));
   if (half < 0 || (half == 0 && quotient % 2 == 0)) return quotient;
   return quotient + numerator.sign() * denominator.sign();

@@ -90,7 +90,7 @@ class Task : public TaskBase {
   template <class Next>
   auto ContinueWith(Next next) const {
     using Continuation = Task<std::invoke_result_t<Next&, const Task&>>;
-    const Continuation continuation(TaskBase(Continuation::Body(
+    Continuation continuation(TaskBase(Continuation::Body(
         [next = std::move(next)](const TaskBase& self) mutable { return next(Task(self.Antecedent())); })));
     StartAfterwards(continuation);
     return continuation;

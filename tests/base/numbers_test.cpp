@@ -208,8 +208,9 @@ std::string Evaluate(const Case& row) {
 }
 
 TEST(Numbers, FollowTheRoundingRules) {
-  for (const Case& row : kCases)
+  for (const Case& row : kCases) {
     EXPECT_EQ(Evaluate(row), row.expected) << row.operation << " " << row.a << " " << row.b;
+  }
 }
 
 TEST(Numbers, ParseOnlyWhatTheyShould) {
@@ -223,8 +224,9 @@ TEST(Numbers, ParseOnlyWhatTheyShould) {
   for (const char* text : {"", "+", "0x10", "1.0", "1 2"}) EXPECT_FALSE(BigInt::TryParse(text)) << text;
 
   EXPECT_EQ(Invariant::ParseDouble(" +.5e1 "), 5);
-  for (const char* text : {"", "e5", "1e", "0x10", "inf", "nan", "--1"})
+  for (const char* text : {"", "e5", "1e", "0x10", "inf", "nan", "--1"}) {
     EXPECT_FALSE(Invariant::ParseDouble(text)) << text;
+  }
   EXPECT_EQ(Invariant::ParseLong("-9223372036854775808"), INT64_MIN);
   for (const char* text : {"", "9223372036854775808", "+-1", "1.0"}) EXPECT_FALSE(Invariant::ParseLong(text)) << text;
 }

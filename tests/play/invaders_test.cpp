@@ -96,8 +96,9 @@ class InvadersPlay : public QuendlePlay {
     std::vector<Ref<GameObject>> seen;
     for (const Collider2D* collider : Collider2D::Enabled()) {
       GameObject& object = collider->Object();
-      if (object.tag == kEnemyTag && !(sparesBoss && object.GetComponentInParent<QuendleBoss>()))
+      if (object.tag == kEnemyTag && !(sparesBoss && object.GetComponentInParent<QuendleBoss>())) {
         seen.emplace_back(object);
+      }
     }
     const auto distance = [](Ref<GameObject> object) {
       return glm::distance(Vec2(object->transform.Position()), PlaceOf("KnifePick"));

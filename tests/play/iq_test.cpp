@@ -282,8 +282,9 @@ TEST_F(IqPlay, AListHasItsShareOfEachDifficultyInTheOrderOfBranches) {
   for (const auto& [count, shares] : {std::pair{14, std::array{7, 4, 3}}, {9, {6, 2, 1}}}) {
     const auto list = QuendleIQResource::Instance()->QuestionRowList(count);
     std::array<int, 3> found{};
-    for (const Question& row : std::set(list.begin(), list.end()))
+    for (const Question& row : std::set(list.begin(), list.end())) {
       ++found.at(static_cast<int>(row->questionDifficulty));
+    }
     EXPECT_EQ(found, shares);
     EXPECT_TRUE(std::ranges::is_sorted(
         list, {}, [](const Question& row) { return std::pair(row->questionBranch, row->questionDifficulty); }));

@@ -68,8 +68,9 @@ TEST_F(SaveFiles, CipherFitsKeysAndRefusesDamage) {
   EXPECT_THROW(EncryptString("text", Bytes(31)), ArgumentError);
   EXPECT_THROW(DecryptString(EncryptString("text", "key"), "other"), CryptographicError);
   EXPECT_THROW(DecryptBytes(Bytes(15), "key"), CryptographicError);
-  for (const char* text : {"abc", "a=bc", "ab=c", "a===", "ab*d"})
+  for (const char* text : {"abc", "a=bc", "ab=c", "a===", "ab*d"}) {
     EXPECT_THROW(Base64::Decode(text), FormatError) << text;
+  }
 
   dataFolder.Write(Folder() / "dbp.dat", " \n");
   EXPECT_THAT(Password(Folder()), AllOf(MatchesRegex("[a-zA-Z0-9!#$%&()*@^]{32}"), Ne(SgPassManager::RandomDbPass())));
@@ -259,8 +260,9 @@ TEST_F(SaveThreaded, PreloadsFillTheChildrenAskedFor) {
   EXPECT_THROW(db->InitializeChildRange(0, 20), OutOfRangeError);
   EXPECT_THAT([&] { db->InitializeChildRange(3, 1); }, ThrowsMessage<Error>("FromIndex cannot larger toIndex"));
   db->InitializeAllChild();
-  for (SGNode& child : *db)
+  for (SGNode& child : *db) {
     EXPECT_TRUE(child.IsInitialized() && std::to_string(child["value"].GetInt()) == child.Key());
+  }
 }
 
 }  // namespace

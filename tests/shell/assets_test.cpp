@@ -23,8 +23,9 @@ using testing::HasSubstr;
 void CheckTexts(const Data& data) {
   for (const Data& child : data.Children()) CheckTexts(child);
   if (!data.Is(Data::Kind::Scalar)) return;
-  if (const std::string missing = Font::MissingGlyphs(data.Text()); !missing.empty())
+  if (const std::string missing = Font::MissingGlyphs(data.Text()); !missing.empty()) {
     data.Fail("no glyph for " + missing);
+  }
   if (data.Text().find("<sprite=") != std::string::npos) TextLayout().Arrange(data.Text(), {}, {});
 }
 

@@ -39,8 +39,9 @@ void EngineTest::Quit() {
 }
 
 void EngineTest::EarlierRun(const std::function<void()>& body) {
-  if (Application::DataFolder() == options.launch.dataFolder)
+  if (Application::DataFolder() == options.launch.dataFolder) {
     throw InvalidOperationError("This process has already launched");
+  }
   ChildProcess run([&] {
     body();
     TearDown();

@@ -39,7 +39,7 @@ Disposable Subscribe(SubjectCore& subject, SubjectCore::Receiver receiver, Terms
       });
 
   // The handle is complete before the subject, perhaps on another thread, can deliver anything.
-  const Disposable handle(subscription);
+  Disposable handle(subscription);
   subscription->membership = subject.HandleFor(filter);
   subscription->swept = bound && !terms.onOrphaned;
   if (subscription->swept) NorvoRx::DisposeWhenObjectDestroyed(handle, terms.owner);

@@ -29,8 +29,9 @@ void GameItemRow::Describe(Fields& fields) {
 }
 
 Ref<Sprite> GameItemRow::Icon() const {
-  if (!icon)
+  if (!icon) {
     icon = Resources::Load<Sprite>((parentLinkIcon.empty() ? defaultParentLinkIcon : parentLinkIcon) + "/" + linkIcon);
+  }
   return icon;
 }
 

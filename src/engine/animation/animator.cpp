@@ -124,6 +124,7 @@ void Animator::ResetTrigger(std::string_view trigger) { Parameter(triggers, trig
 
 std::vector<std::string> Animator::Triggers() const {
   std::vector<std::string> names;
+  names.reserve(triggers.size());
   for (const auto& [name, isSet] : triggers) names.push_back(name);
   return names;
 }

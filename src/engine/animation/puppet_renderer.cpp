@@ -16,8 +16,9 @@ void PuppetRenderer::Describe(Fields& fields) {
 
 void PuppetRenderer::Draw(DrawList& list) {
   const Mat4 toWorld = glm::scale(GetTransform().Matrix(), Vec3(1 / Camera::kDesignPixelsPerUnit));
-  if (const Ref<Puppet> puppet = GetComponent<Puppet>())
+  if (const Ref<Puppet> puppet = GetComponent<Puppet>()) {
     puppet->Draw(list, {color}, glm::translate(toWorld, Vec3(-pivot, 0)));
+  }
 }
 
 }  // namespace rq

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <fmt/format.h>
+
 #include "base/errors.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/types.h"

@@ -34,8 +34,9 @@ class TreeCopier final : public Linker {
       Component& component = *owned;
       const std::string type = Types::NameOf(typeid(component));
       auto blank = Types::Create<Component>(type);
-      if (!blank)
+      if (!blank) {
         throw InvalidOperationError(fmt::format("{} cannot be cloned: {} is not registered", original.name, type));
+      }
       World::SetEnabledQuietly(*blank, component.IsEnabled());
       Pair(component, World::Assemble(*copy, std::move(blank)));
     }

@@ -158,8 +158,9 @@ void Canvas::Refresh() {
     // The elements of one object share one state, whichever of them comes first.
     const GameObject& object = entries[first].element->Object();
     CanvasState state = entries[first].previous < 0 ? CanvasState() : entries[entries[first].previous].state;
-    for (; end < entries.size() && &entries[end].element->Object() == &object; ++end)
+    for (; end < entries.size() && &entries[end].element->Object() == &object; ++end) {
       entries[end].element->Affect(state);
+    }
     for (size_t i = first; i < end; ++i) entries[i].state = state;
   }
 }

@@ -45,7 +45,7 @@ class RectTransform final : public Component {
 
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 value);
-  /// The same with the transform's local z.
+  /// Also sets the transform's local z.
   void SetAnchoredPosition3D(Vec3 value);
 
   Vec2 AnchorMin() const { return anchorMin; }

@@ -227,9 +227,9 @@ void DrawList::AddRepeating(const Brush& brush, const Polygon& polygon) {
 
   // A texture in an atlas cannot wrap, so the shape is cut wherever the picture starts over.
   const Vec2 first = glm::floor(range.min);
-  const Vec2 repeats = glm::clamp(glm::ceil(range.max) - first, 1.0F, kMostRepeats);
-  for (float row = 0; row < repeats.y; ++row) {
-    for (float column = 0; column < repeats.x; ++column) {
+  const glm::ivec2 repeats = glm::clamp(glm::ceil(range.max) - first, 1.0F, kMostRepeats);
+  for (int row = 0; row < repeats.y; ++row) {
+    for (int column = 0; column < repeats.x; ++column) {
       const Vec2 cell = first + Vec2(column, row);
       Polygon piece = polygon.Within([](const Corner& corner) { return corner.uv; }, {cell, cell + 1.0F});
       for (Corner& corner : std::span(piece.corners).first(piece.count)) corner.uv -= cell;

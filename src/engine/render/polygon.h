@@ -61,8 +61,9 @@ struct Polygon {
   /// The least and the greatest value that a member takes at any corner.
   Rect Range(Vec2 Corner::* member) const {
     Rect range{corners[0].*member, corners[0].*member};
-    for (int i = 1; i < count; ++i)
+    for (int i = 1; i < count; ++i) {
       range = {glm::min(range.min, corners[i].*member), glm::max(range.max, corners[i].*member)};
+    }
     return range;
   }
 

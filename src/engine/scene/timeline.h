@@ -55,9 +55,9 @@ class [[nodiscard]] Timeline {
 
 template <class Stored>
 struct Timeline::InstructionAwaiter final : Wait {
-  template <class T>
-  explicit InstructionAwaiter(T&& instruction) : instruction(std::forward<T>(instruction)) {
-    if constexpr (requires { std::remove_cvref_t<T>::kMoment; }) moment = std::remove_cvref_t<T>::kMoment;
+  explicit InstructionAwaiter(Stored awaited) : instruction(std::forward<Stored>(awaited)) {
+    using Plain = std::remove_cvref_t<Stored>;
+    if constexpr (requires { Plain::kMoment; }) moment = Plain::kMoment;
   }
 
   bool KeepWaiting() override {

@@ -98,12 +98,13 @@ void Destroy(Ref<Entity> target, float delay) {
 }
 
 void World::EndFrame() {
-  auto& [sentences, buried] = Immortal<Doomed>();
+  auto& sentences = Immortal<Doomed>().sentences;
   for (size_t i = 0; i < sentences.size(); ++i) {
     if (sentences[i].target && sentences[i].due <= Time::Now()) sentences[i].target->DestroyImmediate();
   }
   std::erase_if(sentences, [](const Doomed::Sentence& sentence) { return !sentence.target; });
 
+  auto& buried = Immortal<Doomed>().buried;
   while (!buried.empty()) {
     Passes::Tidy();
     const auto last = std::move(buried.back());

@@ -72,8 +72,9 @@ SGJsonNode SGJsonNode::operator[](std::string_view key) const {
 }
 
 SGJsonNode SGJsonNode::operator[](int index) const {
-  if (const auto* members = As<JsonMembers>(); members && members->Holds(index))
+  if (const auto* members = As<JsonMembers>(); members && members->Holds(index)) {
     return members->Entries()[index].second;
+  }
   return IsArray() || IsPlaceholder() ? SGJsonLazyCreator(*this) : SGJsonNode();
 }
 

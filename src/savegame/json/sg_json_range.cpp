@@ -23,8 +23,9 @@ bool SGJsonCursor::operator==(std::default_sentinel_t) const { return index >= n
 
 void SGJsonCursor::CheckUnchanged() const {
   const auto* members = node.As<JsonMembers>();
-  if (!members || members->Version() != version)
+  if (!members || members->Version() != version) {
     throw InvalidOperationError("The JSON node changed while it was walked");
+  }
 }
 
 SGJsonRange<SGJsonNode::Entry> SGJsonNode::Entries() const { return SGJsonRange<Entry>(*this); }

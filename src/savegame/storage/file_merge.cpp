@@ -25,7 +25,7 @@ SGJsonNode ParseTextToDictionary(std::string_view text) {
   }
   if (pieces.size() % 2 != 0) throw FormatError("Số lượng phần tử không chẵn -> check lại");
 
-  const SGJsonObject entries;
+  SGJsonObject entries;
   for (size_t index = 0; index < pieces.size(); index += 2) {
     if (entries.HasKey(pieces[index])) throw ArgumentError("The save file has this entry twice: " + pieces[index]);
     entries.Set(pieces[index], pieces[index + 1]);
@@ -66,8 +66,9 @@ SGJsonNode SingleFileStorage::LoadEntry(std::string_view name) {
 
 void SingleFileStorage::Write(Backlog& documents) {
   std::unique_lock lock(contentMutex);
-  if (!documents.database.IsAbsent())
+  if (!documents.database.IsAbsent()) {
     dictFileContent.Set(kDbFileNameNoExtension, Encode(encoding.entry, documents.database.ToString()));
+  }
   for (auto node = documents.nodes.rbegin(); node != documents.nodes.rend(); ++node) {
     const auto& [id, document] = *node;
     if (document.IsAbsent()) {

@@ -106,7 +106,7 @@ SGJsonNode StorageService_FileSplit::ReadDocument(const std::filesystem::path& f
 }
 
 std::optional<std::string> StorageService_FileSplit::File_ReadAllText(const std::filesystem::path& file) {
-  const auto cipher = files.Read(file);
+  auto cipher = files.Read(file);
   if (!cipher || cipher->empty()) return cipher;
   const Bytes plain = DecryptBytes(AsBytes(*cipher), dbPassBytes);
   std::string text = Utf::Repair(AsText(plain));

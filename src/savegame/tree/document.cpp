@@ -29,7 +29,7 @@ bool IsAncestorId(const SGNode* node, std::int64_t id) {
 }
 
 SGJsonNode RecordOf(const SGNode& child) {
-  const SGJsonObject record;
+  SGJsonObject record;
   record.Set(kNodeType, static_cast<int>(child.NodeType()));
   if (child.HasNodeId()) record.Set(kNodeId, ExactLong(child.NodeId()));
   if (child.IsPrimitive() && !child.IsUndefined()) NodeTypeHandler::ImportNodeIntoJChild(child, record);
@@ -135,7 +135,7 @@ SGJsonNode SGContainer::ToJsonNode() {
 
   const SGJsonObject records;
   for (const SGNode* child : children) records.Set(child->Key(), RecordOf(*child));
-  const SGJsonObject document;
+  SGJsonObject document;
   if (!node) document.Set(kNodeIdSequence, ExactLong(database.nodeIdSeq));
   document.Set(kChildKeySeq, ExactLong(childKeySeq));
   document.Set(kListChild, records);

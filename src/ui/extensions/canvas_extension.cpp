@@ -15,8 +15,9 @@ Vec3 TransformWorldPoint(const Canvas& fromCanvas, const Canvas& toCanvas, Vec3 
 }
 
 Vec3 TransformWorldPoint(const Canvas& toCanvas, const GameObject& object) {
-  if (const Ref<Canvas> own = Canvas::Of(object))
+  if (const Ref<Canvas> own = Canvas::Of(object)) {
     return TransformWorldPoint(*own, toCanvas, object.transform.Position());
+  }
   Log::Info("Cannot found canvas of this rect");
   return Vec3(0);
 }

@@ -74,8 +74,9 @@ void GroupButton::UnSelectAll(Element ignore, Events events) {
 }
 
 void GroupButton::SelectAll(Events events) {
-  if (m_selectMode == SelectMode::Single)
+  if (m_selectMode == SelectMode::Single) {
     return Log::Info("<color=red>You cannot select all in select mode single</color>");
+  }
   for (const Element member : Members()) Select(member, events);
 }
 

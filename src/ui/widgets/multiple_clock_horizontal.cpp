@@ -33,8 +33,9 @@ float MultipleClockHorizontal::GetMulti() const {
 }
 
 void MultipleClockHorizontal::Start() {
-  for (const MultiBlockInfo& info : listBlock)
+  for (const MultiBlockInfo& info : listBlock) {
     info.textValue->SetText(Invariant::Format(multiDisplayFormat, info.multi));
+  }
 }
 
 void MultipleClockHorizontal::Update() {

@@ -260,7 +260,9 @@ TEST_F(PointerTest, AScrollViewTakesOverADragAndCoastsAfterAFling) {
   EXPECT_FLOAT_EQ(list->NormalizedPosition(Axis::Vertical), 0.95F);
   EXPECT_EQ(NameAt({360, 860}), "nothing");
 
-  player->Drag({360, 500}, {360, 800}, 0.3);
+  player->Press({360, 500});
+  player->Glide({360, 800}, 0.3);
+  player->Release();
   EXPECT_NEAR(list->velocity.y, 1000, 50);
   Wait(0.5);
   EXPECT_NEAR(Scrolled(), 380 + 316, 20);

@@ -157,8 +157,9 @@ TEST_F(Drawing, NineSlicingKeepsBordersAndLeavesNoSeams) {
     - {position: [180.3, 400.4], rotation: 17, SpriteRenderer: {sprite: veil.svg, size: [101.3, 77.7]}}
     - {position: [300, 100], SpriteRenderer: {sprite: veil.svg, size: [6, 40]}})");
   for (const auto& [x, y] : {std::pair(53, 100), {244, 100}, {150, 142}, {150, 59}}) EXPECT_THAT(frame.At(x, y), kRed);
-  for (const auto& [x, y] : {std::pair(54, 100), {243, 100}, {150, 141}, {150, 60}})
+  for (const auto& [x, y] : {std::pair(54, 100), {243, 100}, {150, 141}, {150, 60}}) {
     EXPECT_THAT(frame.At(x, y), kGreen);
+  }
 
   const auto shade = testing::AnyOf(kBlack, IsRgb(127, 127, 127));
   for (int y = 340; y < 460; ++y) {
@@ -181,8 +182,9 @@ TEST_F(Drawing, MasksShowOrHideOnlyWithinTheirSortingGroup) {
         - {scale: 4, SpriteRenderer: {sprite: quarters.svg, maskInteraction: VisibleInsideMask}}
         - {name: Left, position: [-50, 50], SpriteMask: {sprite: disc.svg}}
         - {name: Right, position: [50, 50], SpriteMask: {sprite: disc.svg}})");
-  for (const auto& [x, y] : {std::pair(60, 100), {130, 100}, {100, 400}, {68, 468}})
+  for (const auto& [x, y] : {std::pair(60, 100), {130, 100}, {100, 400}, {68, 468}}) {
     EXPECT_THAT(frame.At(x, y), kBlack);
+  }
   for (const auto& [x, y] : {std::pair(78, 118), {95, 100}, {170, 170}}) EXPECT_THAT(frame.At(x, y), kWhite);
   EXPECT_THAT(frame.At(50, 450), kRed);
   EXPECT_THAT(frame.At(150, 450), kGreen);

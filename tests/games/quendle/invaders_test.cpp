@@ -74,8 +74,9 @@ TEST_F(Invaders, EachWaveDrawsWithinItsBoundsAndHasKnivesToSpare) {
   }
 
   std::vector<int> waves;
-  for (const int difficulty : {0, 1, 3, 4, -1})
+  for (const int difficulty : {0, 1, 3, 4, -1}) {
     waves.push_back(QuendleInvaders::UI::QuendleInvadersManager::WavesAt(difficulty));
+  }
   EXPECT_THAT(waves, ElementsAre(7, 10, 10, 15, 15));
 }
 

@@ -54,10 +54,14 @@ void main() {
   result = tinted * mix(effects.z, effects.y, texture(mask, maskUv).a);
 })";
 
+/// GL takes an offset into the bound buffer as a pointer.
+const void* InBuffer(size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void DescribeAttribute(GLuint location, int components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(QuadBatch::Vertex),
-                        reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(QuadBatch::Vertex), InBuffer(offset));
 }
 
 }  // namespace
@@ -117,8 +121,7 @@ int QuadBatch::Flush(glm::ivec2 viewportSize) {
     glBindTexture(GL_TEXTURE_2D, state.mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    glDrawElements(GL_TRIANGLES, quads * kIndicesPerQuad, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, quads * kIndicesPerQuad, GL_UNSIGNED_INT, InBuffer(firstIndex * sizeof(GLuint)));
     firstIndex += quads * kIndicesPerQuad;
   }
 

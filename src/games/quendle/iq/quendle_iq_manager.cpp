@@ -222,7 +222,10 @@ void QuendleIQManager::OnWin() {
 void QuendleIQManager::TakeMyKnife() {
   GameObject& quendle = quendlePuppetAnim->Object();
   for (int index = 0; index < quendle.ChildCount(); ++index) quendle.Child(index)->SetActive(true);
-  if (knifeNumberCount > 0 && --knifeNumberCount == 0) StartTimeline(WinTimeline());
+  if (knifeNumberCount > 0) {
+    --knifeNumberCount;
+    if (knifeNumberCount == 0) StartTimeline(WinTimeline());
+  }
   knifeButton->Object().SetActive(false);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/animation/tweens.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"

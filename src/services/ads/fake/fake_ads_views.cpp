@@ -9,7 +9,7 @@ namespace rq::Norvo::AdsSystem::AdsServices::Fake {
 void FakeAdsChoiceUI::Wire(Ref<Button> button, Action& action) {
   button->onClick.Add(this, [this, &action] {
     Object().SetActive(false);
-    const Action chosen = action;
+    const Action chosen = std::exchange(action, nullptr);
     ClearActions();
     chosen();
   });

@@ -9,6 +9,7 @@ namespace rq::Norvo::AdsSystem {
 
 std::vector<std::string> SubAdsService::GetListPlacementName() const {
   std::vector<std::string> names;
+  names.reserve(listPlacement.size());
   for (const AdsPlacement& placement : listPlacement) names.push_back(placement.name);
   return names;
 }

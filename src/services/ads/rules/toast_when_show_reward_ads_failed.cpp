@@ -9,8 +9,9 @@ namespace rq {
 void ToastWhenShowRewardAdsFailed::Start() {
   const auto tell = [this](const Norvo::AdsSystem::OnAfterShowRewardedData& show) {
     using enum ShowRewardedResult;
-    if (show.showResult == NoAdsServiceReady || show.showResult == Failed)
+    if (show.showResult == NoAdsServiceReady || show.showResult == Failed) {
       Norvo::ToastSystem::ToastMultiple::Show(message);
+    }
   };
   AdsManager::Rewarded().PhaseEvents().onAfterShow.SubscribeUntilDestroy(tell, this);
 }
