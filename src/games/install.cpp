@@ -15,12 +15,12 @@ void InstallGames() {
   // Each character's shared pieces, then its games.
   InstallRovatCommon();
   InstallRovatCrazy();
+  InstallRovatFeeding();
   InstallRovatJigsaw();
   InstallQuendleCommon();
   InstallQuendleInvaders();
   InstallQuendleIq();
   InstallQuendleTrap();
-  InstallRovatFeeding();
 }
 
 }  // namespace rq
