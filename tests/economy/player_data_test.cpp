@@ -36,6 +36,9 @@ struct ChestHandler final : GameItemDataHandler {
     return contents;
   }
   void OnItemNodeChanged(SGNode& itemNode) override { changed.push_back(itemNode.Key()); }
+  void ExecuteExportDataToNode(const GameItemData&, SGNode&) override {
+    if (std::exchange(failNextExport, false)) throw InvalidOperationError("The export failed");
+  }
 
   static GameItemPointer Make(const std::string& id, const Amount& amount) {
     auto data = GameItemTable::CreateDataInstance(id);
@@ -45,6 +48,7 @@ struct ChestHandler final : GameItemDataHandler {
   }
 
   std::vector<std::string> changed;
+  bool failNextExport = false;
 };
 
 class PlayerData : public EngineTest {
@@ -266,6 +270,27 @@ TEST_F(PlayerData, HandlersUnpackBundlesAndHearEachWriteOnce) {
   EXPECT_THROW(InventoryDI::AddUnpackComplete(ChestHandler::Make("endless", 1)), InvalidOperationError);
   EXPECT_THAT([] { InventoryDI::Add("broken"); },
               ThrowsMessage<rq::Error>("Cannot found GameItemDataHandler class type: GameItemSystem.Missing"));
+}
+
+TEST_F(PlayerData, AnExportIsHeardOnceAndAFailedOneLeavesLaterWritesHeard) {
+  using enum ExportAmountDataToNodeMode;
+  StartWithOddItems();
+  auto& handler = dynamic_cast<ChestHandler&>(GameItemTable::GetDataHandler("chest"));
+  SGNode& node = SaveGame::Default()["test"]["chest"];
+  node["amount"].SetLong(3);
+  handler.ExportDataToNode(*ChestHandler::Make("chest", 4), node, Plus);
+  EXPECT_EQ(node["amount"].GetLong(), 7);
+  handler.ExportDataToNode(*ChestHandler::Make("chest", 4), node, Nothing);
+  EXPECT_EQ(node["amount"].GetLong(), 7);
+  handler.failNextExport = true;
+  EXPECT_THROW(handler.ExportDataToNode(*ChestHandler::Make("chest", 1), node, Override), InvalidOperationError);
+  handler.SetAmountNode(node["amount"], 2);
+  EXPECT_THAT(handler.changed, ElementsAre("chest", "chest", "chest"));
+
+  SGNode& entry = SaveGame::Default()["test"]["entry"];
+  GameItemTable::GetDataHandler("potion").ExportDataToNode(GameItemData(AmountType::Decimal, "potion"), entry, Nothing);
+  EXPECT_EQ(entry.ChildCount(), 1);
+  EXPECT_EQ(entry["id"].GetString(), "potion");
 }
 
 TEST_F(PlayerData, ItemsGoThroughJsonExactly) {
