@@ -81,6 +81,17 @@ TEST_F(DeveloperPanel, OpensToFiveQuickTapsAndTheExactCode) {
   Look("panel");
   EXPECT_EQ(log.Count("ubamo"), 0);
 
+  // Each switch of the fake network says what its next press does, and goes back and forth.
+  for (const std::string button : {"Fake Ads", "Silent Ads"}) {
+    const std::string suffix = button == "Fake Ads" ? "" : " Silent";
+    for (const char* next : {"Enable", "Disable", "Enable"}) {
+      EXPECT_EQ(PlayDriver::TextOf(*Find("Popup Cheat/Content/Panel/Buttons/" + button + "/Label")),
+                std::string(next) + " Fake Ads" + suffix);
+      Press(button);
+    }
+    Press(button);
+  }
+
   Press("Mediation");
   EXPECT_EQ(log.Count("max-rewarded: Loaded"), 1);
   Close("Popup Cheat");
