@@ -4,8 +4,10 @@
 #include "economy/player/open_game_di.h"
 #include "economy/player/setting_di.h"
 #include "engine/host/screen.h"
+#include "engine/scene/scenes.h"
 #include "shell/boot/boot_game.h"
 #include "shell/boot/frame_rate_optimizer.h"
+#include "shell/hub/haptic_setting_toggle.h"
 #include "shell/hub/main_menu_manager.h"
 #include "support/play_test.h"
 #include "ui/audio/audio_manager.h"
@@ -39,6 +41,14 @@ TEST_F(Boot, ASecondLaunchAsksNothingAndKeepsTheSettings) {
   // The waits add up to 5 frames, 0.2 s for the SDK, 1 s after consent and the curtain's 1 s.
   player->UntilGone("Loading Window");
   EXPECT_LT(Time::RealNow(), 3.3);
+
+  // The switch shows the kept setting, and only a tap changes it.
+  player->Tap("MainMenuManager.buttonSetting");
+  player->Wait(0.5);
+  EXPECT_FALSE(Scenes::Find<UI::HapticSettingToggle>()->GetComponent<UI::ToggleBeautiful>()->IsOn());
+  EXPECT_FALSE(DataSystem::Setting::SettingDI::Haptic());
+  player->Tap("HapticSettingToggle");
+  EXPECT_TRUE(DataSystem::Setting::SettingDI::Haptic());
 }
 
 TEST_F(Boot, ARemoteConfigurationThatNeverAnswersCostsThreeSeconds) {
