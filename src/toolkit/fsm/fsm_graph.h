@@ -35,6 +35,15 @@ class FsmGraph : public std::enable_shared_from_this<FsmGraph> {
  public:
   using StatePtr = std::shared_ptr<State>;
 
+  /// The names of the stored fields.
+  static constexpr std::string_view kFnListTransition = "listTransition";
+  static constexpr std::string_view kFnListNormalState = "listNormalState";
+  static constexpr std::string_view kFnListAnyState = "listAnyState";
+  static constexpr std::string_view kFnListParallelState = "listParallelState";
+  static constexpr std::string_view kFnStateIdSeq = "stateIdSeq";
+  static constexpr std::string_view kFnTransitionIdSeq = "transitionIdSeq";
+  static constexpr std::string_view kFnEntryStateId = "entryStateId";
+
   /// An empty, stopped graph. Graphs are shared, so that one outlasts a callback that drops it.
   static std::shared_ptr<FsmGraph> Create();
   FsmGraph(const FsmGraph&) = delete;

@@ -68,6 +68,7 @@ void FsmGraph::RunStop() {
   graphStatus = FsmGraphStatus::Stop;
   if (currentState) Call(*currentState, &State::OnStateExit);
   currentState = nullptr;
+  nextState = nullptr;
   for (const auto& state : listParallelState) Call(*state, &State::OnStateExit);
   prevState = nullptr;
   lastTransition = nullptr;

@@ -7,13 +7,13 @@
 namespace rq::Norvo::FsmSystem {
 
 void FsmGraph::Describe(Fields& fields) {
-  fields("listTransition", listTransition);
-  fields("listNormalState", listNormalState);
-  fields("listAnyState", listAnyState);
-  fields("listParallelState", listParallelState);
-  fields("stateIdSeq", stateIdSeq);
-  fields("transitionIdSeq", transitionIdSeq);
-  fields("entryStateId", entryStateId);
+  fields(kFnListTransition, listTransition);
+  fields(kFnListNormalState, listNormalState);
+  fields(kFnListAnyState, listAnyState);
+  fields(kFnListParallelState, listParallelState);
+  fields(kFnStateIdSeq, stateIdSeq);
+  fields(kFnTransitionIdSeq, transitionIdSeq);
+  fields(kFnEntryStateId, entryStateId);
 }
 
 void FsmGraph::BeforeWrite() {

@@ -30,7 +30,7 @@ void MonoScriptState::RemoveAllBehaviour() {
 
 void MonoScriptState::Describe(Fields& fields) {
   State::Describe(fields);
-  fields("listBehaviour", *listBehaviour);
+  fields(kFnListBehaviour, *listBehaviour);
 }
 
 void MonoScriptState::Run(StateHook hook) {

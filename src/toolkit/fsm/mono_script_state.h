@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/fsm/hooked_state.h"
@@ -12,6 +13,8 @@ namespace rq::Norvo::FsmSystem {
 /// lists are attached when the state is first entered.
 class MonoScriptState final : public HookedState {
  public:
+  static constexpr std::string_view kFnListBehaviour = "listBehaviour";
+
   using HookedState::HookedState;
 
   /// Attaches and wakes a behaviour that belongs to no state.

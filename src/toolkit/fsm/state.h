@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/ordered_map.h"
@@ -24,6 +25,11 @@ class State : public Describable, public std::enable_shared_from_this<State> {
   static constexpr std::int64_t kEmptyId = -1;     ///< No state.
   static constexpr std::int64_t kUndefinedId = 0;  ///< Not numbered by any graph.
 
+  /// The names of the stored fields.
+  static constexpr std::string_view kFnId = "id";
+  static constexpr std::string_view kFnName = "name";
+  static constexpr std::string_view kFnPosition = "position";
+
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
@@ -35,9 +41,9 @@ class State : public Describable, public std::enable_shared_from_this<State> {
   std::shared_ptr<FsmGraph> Graph() const { return fsmGraph.lock(); }
 
   void Describe(Fields& fields) override {
-    fields("id", id);
-    fields("name", name);
-    fields("position", position);
+    fields(kFnId, id);
+    fields(kFnName, name);
+    fields(kFnPosition, position);
   }
 
   /// Its place in a drawing of the graph.

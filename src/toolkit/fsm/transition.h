@@ -14,11 +14,17 @@ struct Transition {
   static constexpr std::int64_t kUndefinedId = 0;  ///< Not numbered by any graph.
   static constexpr std::string_view kFinishedName = "finished";
 
+  /// The names of the stored fields.
+  static constexpr std::string_view kFnId = "id";
+  static constexpr std::string_view kFnOriginId = "originId";
+  static constexpr std::string_view kFnTargetId = "targetId";
+  static constexpr std::string_view kFnName = "name";
+
   void Describe(Fields& fields) {
-    fields("id", id);
-    fields("originId", originId);
-    fields("targetId", targetId);
-    fields("name", name);
+    fields(kFnId, id);
+    fields(kFnOriginId, originId);
+    fields(kFnTargetId, targetId);
+    fields(kFnName, name);
   }
 
   std::int64_t id = kUndefinedId;
