@@ -289,6 +289,28 @@ TEST_F(AdsManagerTest, AdmobInTestModeUsesSampleUnitsAndFailsOddLoads) {
   EXPECT_THAT(AdsManager::GetAdsService("admob")->Native().GetListPlacement(), IsEmpty());
 }
 
+TEST_F(AdsManagerTest, AdmobAnswersToACellThatIsGoneDoNothing) {
+  Steer("admob.load.Interstitial", "[NoFill, 2, Loaded]");
+  Steer("admob.show.Interstitial", "[Displayed, 1, Closed, 2, Paid, Closed]");
+  Boot("{Ads Manager: {AdsManager: {listAdsService: [Admob], interstitial: {listCondition: []}}}}");
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("load failed") > 0; }, 5));
+  int loaded = 0;
+  int paid = 0;
+  AdsManager::Interstitial().Events().onLoaded.Subscribe([&] { ++loaded; });
+  AdsManager::Events().onAdsPaid.Subscribe([&] { ++paid; });
+
+  // The failed cell is replaced; its late "loaded" must not reach anything.
+  Steer("admob.load.Interstitial", "[Loaded]");
+  AdsManager::Interstitial().Load("default");
+  ASSERT_TRUE(WaitUntil([] { return AdsManager::Interstitial().IsAnyReady(); }, 1));
+  EXPECT_EQ(Await(AdsManager::Interstitial().Show()), ShowInterstitialResult::Skipped);
+  // The shown cell is dropped; the payment and second close that its advertisement reports later are lost with it.
+  Wait(3);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(paid, 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("admob interstitial ads load failed: No fill. Ads Placement: default"));
+}
+
 TEST_F(AdsManagerTest, TheTestCardPausesTheApplicationForTwoSecondsAndThenRewards) {
   Steer("max.show.Rewarded", "[Displayed, Card, Reward, Closed]");
   BootAndLoad();

@@ -51,6 +51,19 @@ class ViewAdsManager final : public FormatAdsManager<Format> {
   void Hide(const std::string& placementName);
   void HideAll();
 
+  /// The selection under the names that each view format gives it. A view loads only when it is shown, so nothing
+  /// passed over is asked to load.
+  std::optional<AdsReadyData> SelectBannerReadyOrLoadIfNot(const std::string& placementName = "")
+    requires std::same_as<Format, BannerFormat>
+  {
+    return this->SelectAdsReadyOrLoadIfNot(placementName);
+  }
+  std::optional<AdsReadyData> SelectMRecReadyOrLoadIfNot(const std::string& placementName = "")
+    requires std::same_as<Format, MRecFormat>
+  {
+    return this->SelectAdsReadyOrLoadIfNot(placementName);
+  }
+
   /// Each answers for all the networks together.
   bool IsShowing(const std::string& placementName) const;
   bool IsShowingOrWillShow(const std::string& placementName) const;
