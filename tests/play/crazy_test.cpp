@@ -1,6 +1,7 @@
 #include "base/random.h"
 #include "economy/player/tracking_di.h"
 #include "engine/animation/puppet.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
@@ -388,6 +389,20 @@ TEST_F(CrazyPlay, PlayDrawsInFewCalls) {
   player->UntilVisible("Burst");
   Offscreen::Capture();
   EXPECT_LE(Offscreen::DrawCalls(), 40);
+}
+
+TEST_F(CrazyPlay, NoFrameOfPlayWaitsForAFile) {
+  LaunchToLevel(1);
+  const int read = AssetFiles::FilesRead();
+  PlayWell();
+  ExpectWin(1);
+  WatchAd(kClaim, "Popup Win/Content/Button Next");
+  EXPECT_EQ(AssetFiles::FilesRead(), read) << "while winning";
+
+  TapNext();
+  const int reloaded = AssetFiles::FilesRead();
+  ExpectLoss(2);
+  EXPECT_EQ(AssetFiles::FilesRead(), reloaded) << "while losing";
 }
 
 class CrazyShapes : public CrazyPlay, public testing::WithParamInterface<std::pair<int, int>> {};

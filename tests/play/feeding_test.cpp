@@ -4,6 +4,7 @@
 
 #include "economy/money/money_di.h"
 #include "economy/player/setting_di.h"
+#include "engine/assets/asset_files.h"
 #include "games/rovat/common/mode_base.h"
 #include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/rovat_food_table.h"
@@ -294,6 +295,19 @@ TEST_F(Feeding, EveryRecipeCanBeGuessedAndIsItsOwn) {
   EXPECT_FALSE(RovatFoodTable::IsMatchListIngredient({"egg", "milk"}, {"egg", "egg"}));
   EXPECT_TRUE(RovatFoodTable::IsMatchListIngredient({"egg", "egg"}, {"milk", "egg"}));
   EXPECT_EQ(RovatFoodTable::GetRandomRow_By_FoodType(RovatFoodType::Special, {"food_34"}), nullptr);
+}
+
+TEST_F(Feeding, NoFrameOfPlayWaitsForAFile) {
+  LaunchToLevel(3);
+  GiveSavings();
+  const int read = AssetFiles::FilesRead();
+  for (const Kind kind : {Kind::Mixed, Kind::Dark, Kind::Bagged, Kind::Candy}) {
+    PlayUntil(kind);
+    Satisfy();
+  }
+  while (AwaitRequest()) Displease();
+  ExpectLoss(3);
+  EXPECT_EQ(AssetFiles::FilesRead(), read);
 }
 
 class FeedingScreens : public Feeding, public testing::WithParamInterface<std::pair<int, int>> {};

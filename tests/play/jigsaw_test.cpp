@@ -1,4 +1,5 @@
 #include "economy/player/tracking_di.h"
+#include "engine/assets/asset_files.h"
 #include "engine/host/screen.h"
 #include "engine/render/offscreen.h"
 #include "games/rovat/common/mode_di.h"
@@ -141,6 +142,23 @@ TEST_F(JigsawPlay, ALevelWithoutARowCanStillBeLeft) {
   EXPECT_EQ(log.Count("Cannot find row with id: 1"), 1);
   EXPECT_FALSE(PlayDriver::IsVisible("Playing UI"));
   TapBack();
+}
+
+TEST_F(JigsawPlay, NoFrameOfPlayWaitsForAFile) {
+  LaunchToLevel(1);
+  const int read = AssetFiles::FilesRead();
+  UntilDealt();
+  Solve();
+  ExpectWin(1);
+  WatchAd(kClaim, "Popup Win/Content/Button Next");
+  EXPECT_EQ(AssetFiles::FilesRead(), read) << "while winning";
+
+  TapNext();
+  const int reloaded = AssetFiles::FilesRead();
+  UntilDealt();
+  WasteMovesDownTo(0);
+  ExpectLoss(2);
+  EXPECT_EQ(AssetFiles::FilesRead(), reloaded) << "while losing";
 }
 
 TEST_F(JigsawPlay, PlayGoesOnAfterAPauseInMidDragAndAChangeOfTheWindowsShape) {

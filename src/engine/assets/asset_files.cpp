@@ -1,5 +1,6 @@
 #include "engine/assets/asset_files.h"
 
+#include <atomic>
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -25,6 +26,7 @@ struct State {
   std::map<std::string, Importer, std::less<>> importers;
   std::mutex mutex;
   std::map<std::string, Source> sources;
+  std::atomic<int> reads = 0;
 };
 
 Source& SourceOf(const std::string& path) {
@@ -48,6 +50,7 @@ std::filesystem::path Require(const std::string& path) {
 std::unique_ptr<Asset> RunImporter(const std::string& path) {
   const Importer* importer = ImporterOf(path);
   if (!importer) throw IoError(path + " is no kind of asset");
+  ++Immortal<State>().reads;
   return (*importer)(Require(path));
 }
 
@@ -102,9 +105,14 @@ std::string FileName(std::string_view name) {
 const Data& Document(const std::string& path) {
   Source& source = SourceOf(path);
   const std::scoped_lock lock(source.mutex);
-  if (!source.document) source.document = Data::Load(Require(path));
+  if (!source.document) {
+    ++Immortal<State>().reads;
+    source.document = Data::Load(Require(path));
+  }
   return *source.document;
 }
+
+int FilesRead() { return Immortal<State>().reads; }
 
 void Import(const std::string& path) {
   Source& source = SourceOf(path);

@@ -43,5 +43,9 @@ void Import(const std::string& path);
 /// The imported asset, made now if it was not before. Throws what the importer threw.
 std::unique_ptr<Asset> TakeImported(const std::string& path);
 
+/// How many times a file has been parsed or imported so far, on any thread: what a frame waits for when it asks for a
+/// file that no load has read ahead.
+int FilesRead();
+
 }  // namespace AssetFiles
 }  // namespace rq

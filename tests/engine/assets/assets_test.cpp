@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "base/errors.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/tree_writer.h"
 #include "engine/scene/instantiate.h"
@@ -138,6 +139,17 @@ TEST_F(AssetData, ResourcesAreFoundByNameAndTypeAndReloadedOnceDestroyed) {
   recipe->DestroyImmediate();
   EXPECT_FALSE(recipe);
   EXPECT_EQ(Resources::Load<Recipe>("Kitchen/Daily Dish")->serves, 4);
+}
+
+TEST_F(AssetData, AFileIsReadOnlyTheFirstTimeItIsAskedFor) {
+  const int before = AssetFiles::FilesRead();
+  AssetFiles::Document("duo.yaml");
+  AssetFiles::Document("duo.yaml");
+  EXPECT_EQ(AssetFiles::FilesRead(), before + 1);
+  Assets::Load("duo.yaml");
+  EXPECT_EQ(AssetFiles::FilesRead(), before + 2) << "and the recipe that it names";
+  Assets::Load<Recipe>("resources/kitchen/daily_dish.recipe.yaml");
+  EXPECT_EQ(AssetFiles::FilesRead(), before + 2);
 }
 
 TEST_F(AssetData, ABadFileIsAnErrorWithItsLineAndLeavesTheSceneAlone) {
