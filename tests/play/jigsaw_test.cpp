@@ -180,6 +180,51 @@ TEST_F(JigsawPlay, PlayGoesOnAfterAPauseInMidDragAndAChangeOfTheWindowsShape) {
   ExpectWin(1);
 }
 
+/// The mean difference of two looks, per channel, from 0 to 255.
+float Difference(const std::vector<Pixel>& one, const std::vector<Pixel>& other) {
+  int sum = 0;
+  for (size_t k = 0; k < one.size(); ++k) {
+    sum += std::abs(one[k].r - other[k].r) + std::abs(one[k].g - other[k].g) + std::abs(one[k].b - other[k].b);
+  }
+  return static_cast<float>(sum) / static_cast<float>(3 * one.size());
+}
+
+TEST_F(JigsawPlay, EveryPieceOfEachPictureCanBeToldFromTheOthers) {
+  constexpr int kSide = 8;
+  constexpr float kLeastDifference = 16;  // Of 0 to 255. The closest two of the pictures now differ by about 36.
+  LaunchToHub();
+  for (int level = 1; level <= 2; ++level) profile.SetLevelCompleted(level);
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    EnterLevel(level);
+    Wait(0.5);
+    for (const Piece piece : Board().GetAllPiece()) piece->Object().SetActive(false);
+    Board().SetActiveAnswerImage(true);
+    Step();
+    const Snapshot picture = Offscreen::Capture();
+
+    // What a player sees of each cell of the whole picture: a grid of points within its inner 80 %.
+    std::vector<std::pair<Cell, std::vector<Pixel>>> looks;
+    for (const Piece piece : Board().GetAllPiece()) {
+      auto& [cell, seen] = looks.emplace_back(piece->correctPosInGrid, std::vector<Pixel>());
+      for (int i = 0; i < kSide; ++i) {
+        for (int j = 0; j < kSide; ++j) {
+          const Vec2 pixel = PixelOf(cell, (Vec2(i, j) / static_cast<float>(kSide - 1) - 0.5F) * 0.8F);
+          seen.push_back(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        }
+      }
+    }
+    for (size_t one = 0; one < looks.size(); ++one) {
+      for (size_t other = one + 1; other < looks.size(); ++other) {
+        EXPECT_GE(Difference(looks[one].second, looks[other].second), kLeastDifference)
+            << fmt::format("the cells ({}, {}) and ({}, {})", looks[one].first.x, looks[one].first.y,
+                           looks[other].first.x, looks[other].first.y);
+      }
+    }
+    TapBack();
+  }
+}
+
 class JigsawShapes : public JigsawPlay, public testing::WithParamInterface<std::tuple<int, int, int>> {};
 
 TEST_P(JigsawShapes, EveryPhaseFitsTheScreen) {
