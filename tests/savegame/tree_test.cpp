@@ -86,6 +86,9 @@ TEST_F(SaveTree, DatesReadInAnyOfTheirPatterns) {
   node.SetDateTime(moment + std::chrono::milliseconds(500));
   EXPECT_EQ(node.GetTime(), moment);
   EXPECT_EQ(node.GetDate(), moment.Date());
+  node.DateValue(moment);
+  EXPECT_EQ(node.StringValue(), "05-03-2024");
+  EXPECT_EQ(node.TimeValue(), moment.Date());
   node.SetTime(moment);
   EXPECT_EQ(node.GetString(), "14:07:09");
   EXPECT_EQ(node.GetDateTime(), DateTime::Today() + moment.TimeOfDay());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "base/big_int.h"
@@ -75,6 +76,28 @@ class SGNode final : public SGContainer {
   void SetDateTime(DateTime value) { SetString(value.ToString(DateTime::Pattern::DateAndTime)); }
   void SetDate(DateTime value) { SetString(value.ToString(DateTime::Pattern::Date)); }
   void SetTime(DateTime value) { SetString(value.ToString(DateTime::Pattern::Time)); }
+
+  /// Each kind's value as a property: the reader with its fixed default, and the setter.
+  std::string StringValue() const { return GetString(); }
+  void StringValue(std::optional<std::string> text) { SetString(std::move(text)); }
+  int IntValue() const { return GetInt(); }
+  void IntValue(int value) { SetInt(value); }
+  float FloatValue() const { return GetFloat(); }
+  void FloatValue(float value) { SetFloat(value); }
+  std::int64_t LongValue() const { return GetLong(); }
+  void LongValue(std::int64_t value) { SetLong(value); }
+  Decimal DecimalValue() const { return GetDecimal(); }
+  void DecimalValue(const Decimal& value) { SetDecimal(value); }
+  bool BoolValue() const { return GetBool(); }
+  void BoolValue(bool value) { SetBool(value); }
+  BigInt BigIntValue() const { return GetBigInt(); }
+  void BigIntValue(const BigInt& value) { SetBigInt(value); }
+  DateTime DateTimeValue() const { return GetDateTime(); }
+  void DateTimeValue(DateTime value) { SetDateTime(value); }
+  DateTime DateValue() const { return GetDate(); }
+  void DateValue(DateTime value) { SetDate(value); }
+  DateTime TimeValue() const { return GetTime(); }
+  void TimeValue(DateTime value) { SetTime(value); }
 
  private:
   friend class SGContainer;
