@@ -33,6 +33,10 @@ SGJsonNode ParseTextToDictionary(std::string_view text) {
   return entries;
 }
 
+std::string ContentToBase64(std::string_view text) { return Security::Base64::Encode(text); }
+
+std::string Base64ToContent(std::string_view base64) { return Security::Base64::Decode(base64); }
+
 std::string ParseDictToString(const SGJsonNode& entries) {
   std::string text;
   for (const auto& [name, entry] : entries.Entries()) text += (text.empty() ? "" : ",") + name + "," + entry.Value();
@@ -45,7 +49,7 @@ std::filesystem::path SingleFileStorage::DataFolder() const { return Application
 
 void SingleFileStorage::OpenFiles() {
   LoadKey();
-  const std::string text = Decode(encoding.file, files.Read(filePath_Database).value_or(""));
+  const std::string text = File_ReadAllText();
   if (text.empty()) return;
   dictFileContent = encoding.layout == Layout::CommaList ? ParseTextToDictionary(text) : SGJson::Parse(text);
   if (!dictFileContent.IsObject()) throw FormatError("The save file holds no entries");
@@ -66,9 +70,22 @@ SGJsonNode SingleFileStorage::LoadEntry(std::string_view name) {
 
 void SingleFileStorage::Write(Backlog& documents) {
   std::unique_lock lock(contentMutex);
-  if (!documents.database.IsAbsent()) {
-    dictFileContent.Set(kDbFileNameNoExtension, Encode(encoding.entry, documents.database.ToString()));
-  }
+  UpdateDatabaseToDisk(documents);
+  UpdateNodeToDisk(documents);
+  const std::string text =
+      encoding.layout == Layout::CommaList ? ParseDictToString(dictFileContent) : dictFileContent.ToString();
+  lock.unlock();
+
+  File_WriteAllText(text);
+  documents = {};
+}
+
+void SingleFileStorage::UpdateDatabaseToDisk(const Backlog& documents) {
+  if (documents.database.IsAbsent()) return;
+  dictFileContent.Set(kDbFileNameNoExtension, Encode(encoding.entry, documents.database.ToString()));
+}
+
+void SingleFileStorage::UpdateNodeToDisk(const Backlog& documents) {
   for (auto node = documents.nodes.rbegin(); node != documents.nodes.rend(); ++node) {
     const auto& [id, document] = *node;
     if (document.IsAbsent()) {
@@ -77,22 +94,24 @@ void SingleFileStorage::Write(Backlog& documents) {
       dictFileContent.Set(NodeEntry(id), Encode(encoding.entry, document.ToString()));
     }
   }
-  const std::string text =
-      encoding.layout == Layout::CommaList ? ParseDictToString(dictFileContent) : dictFileContent.ToString();
-  lock.unlock();
+}
 
+std::string SingleFileStorage::File_ReadAllText() {
+  return Decode(encoding.file, files.Read(filePath_Database).value_or(""));
+}
+
+void SingleFileStorage::File_WriteAllText(std::string_view text) {
   files.Replace(filePath_Database, Encode(encoding.file, text));
-  documents = {};
 }
 
 std::string SingleFileStorage::Encode(Coding coding, std::string_view text) const {
   if (coding == Coding::Encrypted) return Security::SGAesEncrypt::EncryptString(text, dbPassBytes);
-  return coding == Coding::Base64 ? Security::Base64::Encode(text) : std::string(text);
+  return coding == Coding::Base64 ? ContentToBase64(text) : std::string(text);
 }
 
 std::string SingleFileStorage::Decode(Coding coding, std::string_view text) const {
   if (coding == Coding::Encrypted) return Security::SGAesEncrypt::DecryptString(text, dbPassBytes);
-  return coding == Coding::Base64 ? Security::Base64::Decode(text) : std::string(text);
+  return coding == Coding::Base64 ? Base64ToContent(text) : std::string(text);
 }
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

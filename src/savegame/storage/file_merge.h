@@ -39,6 +39,13 @@ class SingleFileStorage : public FileStorage {
   void OpenFiles() final;
   void Write(Backlog& documents) final;
 
+  /// Each puts what changed into the entries. The caller holds `contentMutex`.
+  void UpdateDatabaseToDisk(const Backlog& documents);
+  void UpdateNodeToDisk(const Backlog& documents);
+  /// The whole file's text, decoded; empty when there is no file.
+  std::string File_ReadAllText();
+  void File_WriteAllText(std::string_view text);
+
   SGJsonNode LoadEntry(std::string_view name);
   std::string Encode(Coding coding, std::string_view text) const;
   std::string Decode(Coding coding, std::string_view text) const;
