@@ -1,3 +1,5 @@
+#include <set>
+
 #include "savegame/save_test.h"
 
 namespace rq::Norvo::SaveGameSystem {
@@ -59,6 +61,52 @@ TEST_F(SaveTree, EveryKindIsStoredAsItsRecordAndComesBack) {
   EXPECT_EQ(read["12"].GetBigInt(), big);
   EXPECT_EQ(read.ToJson(), Stored("n.101.dat"));
   EXPECT_FALSE(db->HasChangesNeedWriteToStorage());
+}
+
+TEST_F(SaveTree, EachChangeMarksTheDocumentsThatHoldIt) {
+  struct Recorder final : StorageService {
+    void OpenService(Database&) override {}
+    void CloseService() override {}
+    void SaveAllChangesImmediately() override {}
+    SGJsonNode LoadDatabaseDataJson(Database&) override { return {}; }
+    SGJsonNode LoadNodeDataJson(SGNode&) override { return {}; }
+    void SetDatabaseChanged(Database&) override { marked.insert("db"); }
+    void SetNodeChanged(SGNode& node) override { marked.insert(node.Key()); }
+    std::set<std::string> marked;
+  };
+  auto storage = std::make_unique<Recorder>();
+  Recorder& recorder = *storage;
+  Database tree("marks", std::move(storage));
+  tree.OpenDatabase();
+  SGNode& n = tree["n"];
+
+  using Marks = std::set<std::string>;
+  const std::pair<std::function<void()>, Marks> steps[] = {
+      {[&] { n.SetInt(3); }, {"db"}},
+      {[&] { n["c"]; }, {"db", "n"}},
+      {[&] { n["c"].SetInt(1); }, {"n"}},
+      {[&] { n.SetInt(5); }, {"db"}},
+      {[&] { n["c"]; }, {"db"}},
+      {[&] { n.SetInt(7); }, {"db"}},
+      {[&] { n.TryGetChild("c"); }, {"db"}},
+      {[&] {
+         n.HasChild("x");
+         tree.TryGetChild({"n", "x"});
+         n.GetChildAt(0);
+       },
+       {}},
+      {[&] { n.DeleteAllChild([](SGNode&) { return false; }); }, {"n"}},
+      {[&] { tree.DeleteChild("missing"); }, {}},
+      {[&] { tree.DeleteChild("n"); }, {"db", "n"}},
+  };
+  int count = 0;
+  for (const auto& [step, marks] : steps) {
+    SCOPED_TRACE(++count);
+    recorder.marked.clear();
+    step();
+    EXPECT_EQ(recorder.marked, marks);
+  }
+  EXPECT_EQ(tree.NodeIdSeq(), 101);
 }
 
 TEST_F(SaveTree, ReadersConvertBetweenNumbersOnly) {
