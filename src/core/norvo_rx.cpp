@@ -171,6 +171,8 @@ void NorvoRx::Awake() {
   Scenes::OnLoaded().Add(this, CheckAndDisposeIfObjectDestroyed);
 }
 
+void NorvoRx::Start() { UpdateTime(); }
+
 void NorvoRx::Update() {
   UpdateTime();
   ExecuteListActionExecuteInMainThread();

@@ -87,6 +87,7 @@ class NorvoRx final : public Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnPause(bool paused) override { onApplicationPause.Emit(paused); }
   void OnQuit() override { onApplicationQuit.Emit(); }

@@ -105,6 +105,15 @@ TEST_F(Scheduler, DelaysCountOnTheirOwnClockFromTheFrameThatFirstSeesThem) {
   EXPECT_EQ(TakeTrace(), "s");
 }
 
+TEST_F(SchedulerThreaded, APostedActionsDelayCountsFromItsOwnFrame) {
+  OnWorker([&] { NorvoRx::RunAction([&] { NorvoRx::RunActionDelayUnscaledTime(Mark("d"), 0.5F); }); });
+  Step();
+  Wait(0.45);
+  EXPECT_EQ(trace, "");
+  Wait(0.1);
+  EXPECT_EQ(trace, "d");
+}
+
 TEST_F(SchedulerThreaded, TimelinesOutliveScenesAndWorkersStartThemThroughAToken) {
   NorvoRx::RunCoroutine(MarkAfter(Seconds(1), "main"));
   const auto stopped = NorvoRx::RunCoroutine(MarkAfter(Seconds(1), "stopped"));

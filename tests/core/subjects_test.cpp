@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "core/core_test.h"
+#include "core/rx/disposable_extension.h"
 #include "core/rx/unit.h"
 #include "core/rx/variable_rx.h"
 
@@ -40,6 +41,21 @@ TEST_F(Subjects, CallsMadeDuringAnEmissionAreReplayedInOrderAfterIt) {
   EXPECT_FALSE(subject.Subscribe(Record("late")));
   EXPECT_THAT(log.TakeExceptions(), ElementsAre("boom"));
   EXPECT_EQ(log.TakeErrors(), std::vector<std::string>(2, "Cannot Emit because disposed"));
+}
+
+TEST_F(Subjects, AJoinOrALeaveDuringAnEmissionWaitsForTheCallsQueuedBeforeIt) {
+  Disposable leaver;
+  subject.SubscribeOnce([&](int) {
+    subject.Emit(2);
+    subject.Subscribe(Record("x"));
+  });
+  leaver = subject.Subscribe([&](int value) {
+    Record("l")(value);
+    leaver.Dispose();
+  });
+  subject.Emit(1);
+  subject.Emit(3);
+  EXPECT_EQ(trace, "l1 l2 x3 ");
 }
 
 TEST_F(Subjects, AnObserverJoinsOnceAndMayBeAnotherSubject) {
@@ -152,11 +168,12 @@ TEST_F(SubjectsThreaded, WorkersEmitSubscribeAndPostWhileFramesUseTheSameSubject
 
 TEST_F(Subjects, ABagDisposesWhatItHoldsOnceAndStaysUsable) {
   const Disposables bag;
-  const Disposables inner;
   const auto first = DisposableAction(Mark("a")).AddTo(bag);
   const auto removed = DisposableAction(Mark("removed")).AddTo(bag);
+  const auto inner = DisposableExtension::AddTo(Disposables(), bag);
   DisposableAction(Mark("b")).AddTo(inner);
-  inner.AddTo(bag);
+  EXPECT_EQ(inner.Count(), 1);
+  EXPECT_FALSE(DisposableExtension::AddTo(Disposable(), bag));
   EXPECT_FALSE(bag.Add(first));
   EXPECT_FALSE(bag.Add({}));
   EXPECT_TRUE(bag.Remove(removed));

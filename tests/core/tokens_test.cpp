@@ -94,6 +94,18 @@ TEST_F(Tokens, APairFinishesWithItsSecondHalfAndSoDoesAChildAddedBetween) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Result 2 has been set, cannot set again!"));
 }
 
+TEST_F(Tokens, APairCanceledAfterOneHalfCallsBackOnceAndRefusesTheOther) {
+  const WaitToken<int, int> pair;
+  pair.OnFinish(Mark("done"));
+  pair.SetResult1(1);
+  EXPECT_FALSE(pair.IsFinished() || pair.HasResulted());
+  EXPECT_THROW(pair.Result1(), NullReferenceError);
+  pair.Cancel();
+  pair.SetResult2(2);
+  EXPECT_EQ(trace, "done");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("WaitToken finished, cannot set result!"));
+}
+
 TEST_F(Tokens, ATimeOutCallsBackOnceAndLeavesTheTokenAlone) {
   const WaitToken<> token;
   const auto report = [&](const WaitToken<>& done) { trace += done.IsFinished() ? "finished " : "timeout "; };
@@ -106,6 +118,26 @@ TEST_F(Tokens, ATimeOutCallsBackOnceAndLeavesTheTokenAlone) {
   token.SetResult();
   Wait(1);
   EXPECT_EQ(TakeTrace(), "plain finished ");
+}
+
+TEST_F(Tokens, ATimeOutOfNothingWaitsForTheClockToMove) {
+  WaitToken<>().OnFinishTimeOutScaledTime([&](const WaitToken<>&) { trace += "timeout"; }, 0);
+  Time::SetScale(0);
+  Step(3);
+  EXPECT_EQ(trace, "");
+  Time::SetScale(1);
+  Step(3);
+  EXPECT_EQ(trace, "timeout");
+}
+
+TEST_F(TokensThreaded, AWorkersFinishPostsTheParentsCallbacksBeforeTheChilds) {
+  const WaitToken<int> parent;
+  parent.CreateChild().OnFinish(Mark("child"));
+  parent.OnFinish(Mark("parent "));
+  OnWorker([&] { parent.SetResult(3); });
+  EXPECT_EQ(trace, "");
+  Step();
+  EXPECT_EQ(trace, "parent child");
 }
 
 TEST_F(TokensThreaded, OneOfManySettersWinsAndEveryCallbackRunsOnceOnTheMainThread) {
