@@ -23,12 +23,14 @@ constexpr std::string_view kDisposedErrorMessage = "Cannot Emit because disposed
 
 void SubjectCore::Emit(const void* value, Copier copy) {
   const auto self = shared_from_this();  // An observer may drop the last handle.
-  const std::scoped_lock lock(mutex);
+  std::unique_lock lock(mutex);
   if (isDisposed) {
     Log::Error(kDisposedErrorMessage);
   } else if (isEmitting) {
     actionWhileEmittingQueue.emplace_back([this, kept = copy(value), copy] { Emit(kept.get(), copy); });
   } else if (onlyEmitOnMainThread && !NorvoRx::IsMainThread()) {
+    // Posted without this lock held, so that no subject's lock is ever taken before the scheduler's.
+    lock.unlock();
     NorvoRx::RunAction([self, kept = copy(value)] {
       const std::scoped_lock lock(self->mutex);
       if (!self->isDisposed) self->InternalEmit(kept.get());
