@@ -150,7 +150,10 @@ WaitToken<TimelineHandle> NorvoRx::RunCoroutineAsync(Timeline routine) {
 }
 
 void NorvoRx::StopRunCoroutine(TimelineHandle handle) {
-  if (handle) RunAction([handle] { handle.Stop(); });
+  if (!handle) return;
+  RunAction([handle] {
+    if (const auto instance = Scheduler().instance; instance && handle.RunsOn(*instance)) handle.Stop();
+  });
 }
 
 void NorvoRx::DisposeWhenObjectDestroyed(const Disposable& handle, Ref<Entity> owner) {

@@ -79,6 +79,13 @@ TEST_F(SchedulerThreaded, AnActionMayWaitForALockWhoseHolderIsPosting) {
   EXPECT_EQ(TakeTrace(), "p");
   Step();
   EXPECT_EQ(TakeTrace(), "p");
+
+  const auto doomed = GameObject::Create();
+  NorvoRx::DisposeWhenObjectDestroyed(DisposableAction(contend), doomed);
+  doomed->DestroyImmediate();
+  LoadScene("objects: []");
+  Step();
+  EXPECT_EQ(TakeTrace(), "p");
 }
 
 TEST_F(Scheduler, DelaysCountOnTheirOwnClockFromTheFrameThatFirstSeesThem) {
@@ -244,10 +251,13 @@ TEST_F(Waits, TimersFollowTheirClockAndTheirComponent) {
   StartTimer(*host, 1, Mark("scaled "));
   StartTimer(*host, 1, Mark("real "), true);
   StartTimer(*host, 9, Mark("disabled "), true);
-  CoroutineExtension::StopIfNotNull(StartTimer(*host, 1, Mark("stopped "), true));
+  CoroutineExtension::StopIfNotNull(StartTimer(*host, 1, Mark("stopped "), true), *host);
+  CoroutineExtension::StopIfNotNull(StartTimer(*host, 1, Mark("elsewhere "), true), *NorvoRx::Instance());
+  CoroutineExtension::StopIfNotNull({}, *host);
+  NorvoRx::StopRunCoroutine(StartTimer(*host, 1, Mark("not the scheduler's "), true));
   Wait(2);
   Time::SetScale(1);
-  EXPECT_EQ(TakeTrace(), "real ");
+  EXPECT_EQ(TakeTrace(), "real elsewhere not the scheduler's ");
   Wait(2);
   host->SetEnabled(false);
   Wait(9);

@@ -14,8 +14,10 @@ TimelineHandle StartTimer(Component& component, float time, Action action, bool 
 
 namespace CoroutineExtension {
 
-/// Stops the timeline, if the handle refers to one.
-inline void StopIfNotNull(const TimelineHandle& handle) { handle.Stop(); }
+/// Stops the timeline, if the handle refers to one that `component` runs.
+inline void StopIfNotNull(const TimelineHandle& handle, const Component& component) {
+  if (handle.RunsOn(component)) handle.Stop();
+}
 
 }  // namespace CoroutineExtension
 }  // namespace rq

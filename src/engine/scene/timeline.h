@@ -116,6 +116,7 @@ class Timeline::promise_type {
   std::exception_ptr failure;
 };
 
+class Component;
 struct TimelineRun;
 
 /// Refers to a started timeline, or to none. Awaiting it waits for that timeline's end, however it comes.
@@ -130,6 +131,8 @@ class TimelineHandle {
   explicit operator bool() const { return run != nullptr; }
   bool IsRunning() const;
   bool KeepWaiting() const { return IsRunning(); }
+  /// Whether it refers to a timeline that `owner` started and that is still running.
+  bool RunsOn(const Component& owner) const;
 
   /// Ends the timeline, if there is one. One that stops itself runs on to its next wait.
   void Stop() const;

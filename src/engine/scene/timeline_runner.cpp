@@ -35,6 +35,8 @@ void Timeline::ChildAwaiter::await_resume() const {
 
 bool TimelineHandle::IsRunning() const { return run && run->owner; }
 
+bool TimelineHandle::RunsOn(const Component& owner) const { return run && run->owner == &owner; }
+
 void TimelineHandle::Stop() const {
   if (run) TimelineRunner::Stop(*run);
 }
