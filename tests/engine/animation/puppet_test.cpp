@@ -1,5 +1,8 @@
 #include "engine/animation/puppet.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/errors.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
@@ -221,11 +224,47 @@ TEST_F(PuppetTest, EveryAnimationOfTheCharactersMovesAndLoopsWithoutAJump) {
         EXPECT_LT(glm::distance(end[i].offset, restart[i].offset), 1);
         EXPECT_LT(glm::distance(end[i].scale, restart[i].scale), 0.02);
         EXPECT_NEAR(end[i].rotation, restart[i].rotation, 1);
+        EXPECT_NEAR(end[i].alpha, restart[i].alpha, 0.05);
         const PuppetRig::Part& part = rig->Parts()[i];
         moving += part.Matrix(restart[i]) != part.Matrix(later[i]);
       }
       EXPECT_GE(moving, 3) << file << ' ' << clip.Name();
     }
+  }
+}
+
+TEST_F(PuppetTest, TheCharactersBreatheAndBlinkInEveryClipThatTheyHoldForLong) {
+  const struct {
+    const char* file;
+    const char* clip;
+  } cases[] = {
+      {"puppets/rovat.yaml", "Idle"},      {"puppets/rovat.yaml", "Talk"},   {"puppets/rovat.yaml", "Angry_Idle"},
+      {"puppets/rovat.yaml", "Angry_Eat"}, {"puppets/quendle.yaml", "Idle"}, {"puppets/quendle.yaml", "Talk"},
+  };
+  for (const auto& [file, name] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", file, name));
+    const Ref<PuppetRig> rig = Assets::Load<PuppetRig>(file);
+    const AnimationClip& clip = rig->ClipNamed(name);
+    const auto partNamed = [&](std::string_view part) {
+      return std::ranges::find(rig->Parts(), part, &PuppetRig::Part::name) - rig->Parts().begin();
+    };
+    const auto body = partNamed("body");
+    float lowest = 10;
+    float highest = 0;
+    std::array<int, 2> shut{};  // Moments with each lid down.
+    for (float time = 0; time < clip.Length(); time += 0.01F) {
+      std::vector<Pose> poses = rig->RestPoses();
+      clip.Sample(time, poses);
+      lowest = std::min(lowest, poses[body].scale.y);
+      highest = std::max(highest, poses[body].scale.y);
+      for (int side = 0; side < 2; ++side) {
+        const int picture = poses[partNamed(side == 0 ? "lidL" : "lidR")].picture;
+        shut[side] += picture != Pose::kNoPicture && rig->SkinNamed("")[picture]->Name() == "lid_shut";
+      }
+    }
+    EXPECT_GT(highest - lowest, 0.015) << "breathes";
+    EXPECT_GT(shut[0], 0) << "blinks";
+    EXPECT_EQ(shut[0], shut[1]) << "with both eyes at once";
   }
 }
 
