@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "engine/assets/assets.h"
@@ -229,6 +231,41 @@ TEST_F(PuppetTest, EveryAnimationOfTheCharactersMovesAndLoopsWithoutAJump) {
         moving += part.Matrix(restart[i]) != part.Matrix(later[i]);
       }
       EXPECT_GE(moving, 3) << file << ' ' << clip.Name();
+    }
+  }
+}
+
+TEST_F(PuppetTest, EveryAnimationOfTheCharactersMovesBodyFaceAndLimbs) {
+  const struct {
+    const char* what;
+    std::vector<std::string_view> parts;
+  } groups[] = {
+      {"body", {"hips", "body"}},
+      {"face", {"face", "head", "mouth", "jaw", "pupilL", "pupilR", "lidL", "lidR", "browL", "browR"}},
+      {"limbs", {"armL", "armR", "wingL", "wingR", "footL", "footR"}},
+  };
+  for (const char* file : {"puppets/rovat.yaml", "puppets/quendle.yaml"}) {
+    const Ref<PuppetRig> rig = Assets::Load<PuppetRig>(file);
+    for (const AnimationClip& clip : rig->Clips()) {
+      std::vector<std::vector<Pose>> moments;
+      for (float time = 0; time <= clip.Length(); time += 0.05F) {
+        moments.push_back(rig->RestPoses());
+        clip.Sample(time, moments.back());
+      }
+      const auto moves = [&](size_t part) {
+        const PuppetRig::Part& shape = rig->Parts()[part];
+        return std::ranges::any_of(moments, [&](const std::vector<Pose>& poses) {
+          return shape.Matrix(poses[part]) != shape.Matrix(moments[0][part]) ||
+                 poses[part].picture != moments[0][part].picture;
+        });
+      };
+      for (const auto& [what, names] : groups) {
+        bool moved = false;
+        for (size_t part = 0; part < rig->Parts().size(); ++part) {
+          moved = moved || (std::ranges::find(names, rig->Parts()[part].name) != names.end() && moves(part));
+        }
+        EXPECT_TRUE(moved) << file << ' ' << clip.Name() << " holds its " << what << " still";
+      }
     }
   }
 }
