@@ -270,6 +270,19 @@ TEST_F(PuppetTest, EveryAnimationOfTheCharactersMovesBodyFaceAndLimbs) {
   }
 }
 
+TEST_F(PuppetTest, RovatIsStillInHisFirstPassWhenTheModesStopHisOneSecondLoops) {
+  LoadScene("objects: [{name: Rovat, Puppet: {rig: puppets/rovat.yaml, fadeSeconds: 0}}]");
+  puppet = Find<Puppet>("Rovat");
+  for (const char* clip : {"Eat", "Cough"}) {
+    const auto picturesAfterASecond = [&](bool loop) {
+      puppet->Restart(clip, loop);
+      Step(60);
+      return Pictures();
+    };
+    EXPECT_EQ(picturesAfterASecond(true), picturesAfterASecond(false)) << clip;
+  }
+}
+
 TEST_F(PuppetTest, TheCharactersBreatheAndBlinkInEveryClipThatTheyHoldForLong) {
   const struct {
     const char* file;
