@@ -9,16 +9,10 @@
 #include "engine/render/sprite_mask.h"
 
 namespace rq {
-namespace {
-
-bool IsGroup(const Drawable& drawable) { return typeid(drawable) == typeid(SortingGroup); }
-
-}  // namespace
-
 void DrawQueue::Gather() {
   groups.clear();
   for (const Drawable* drawable : Drawable::Enabled()) {
-    if (IsGroup(*drawable)) groups.emplace_back(&drawable->Object(), drawable);
+    if (drawable->isGroup) groups.emplace_back(&drawable->Object(), drawable);
   }
   std::ranges::sort(groups);
 
@@ -30,7 +24,7 @@ void DrawQueue::Gather() {
   entries.clear();
   for (Drawable* drawable : Drawable::Enabled()) {
     const GameObject& object = drawable->Object();
-    const bool isGroup = IsGroup(*drawable);
+    const bool isGroup = drawable->isGroup;
     const bool overlay = drawable->IsOverlay();
     const float z = overlay ? 0 : object.transform.Position().z;
     entries.push_back({overlay ? nullptr : GroupAt(isGroup ? object.Parent().Get() : &object), drawable->sortingLayer,

@@ -13,6 +13,8 @@ std::atomic<std::uint64_t> drawablesMade = 0;
 
 Drawable::Drawable() : serial(drawablesMade++) {}
 
+Drawable::Drawable(AsGroup) : Drawable() { isGroup = true; }
+
 void Drawable::Describe(Fields& fields) {
   fields("sortingLayer", sortingLayer);
   fields("sortingOrder", sortingOrder);

@@ -37,10 +37,16 @@ class Drawable : public Listed<Drawable> {
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
 
+ protected:
+  /// For a `SortingGroup`, which draws nothing itself but orders what lies below it.
+  struct AsGroup {};
+  explicit Drawable(AsGroup);
+
  private:
   friend class DrawQueue;
 
   std::uint64_t serial;
+  bool isGroup = false;
 };
 
 }  // namespace rq

@@ -8,6 +8,7 @@ namespace rq {
 /// component's layer and order. It also keeps their sprite masks to them. Groups nest.
 class SortingGroup final : public Drawable {
  public:
+  SortingGroup() : Drawable(AsGroup{}) {}
   void Draw(DrawList&) override {}
 };
 
