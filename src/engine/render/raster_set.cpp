@@ -95,12 +95,21 @@ void RasterSet::Prepare() {
 const Bitmap& RasterSet::At(float scale) {
   const Store& store = Immortal<Store>();
   const float natural = store.naturalScale;
+  if (scale == lastDrawn.scale && natural == lastDrawn.naturalScale) {
+    if (const std::shared_ptr<Raster> raster = lastDrawn.raster.lock(); raster && raster->IsReady()) {
+      raster->lastFrame = store.frame;
+      return raster->Finish();
+    }
+  }
   const float step = std::clamp(std::ceil(2 * std::log2(scale / natural) - kStretchAllowed), kLowestStep, kHighestStep);
   const std::shared_ptr<Raster> wanted = Obtain(natural * std::exp2(step / 2));
   const bool firstInFrame = std::exchange(wanted->lastFrame, store.frame) != store.frame;
 
   const std::shared_ptr<Raster> standIn = store.background && !wanted->IsReady() ? NearestReady(*wanted) : nullptr;
-  if (!standIn) return wanted->Finish();
+  if (!standIn) {
+    lastDrawn = {scale, natural, wanted};
+    return wanted->Finish();
+  }
   if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
   standIn->lastFrame = store.frame;
   return standIn->Finish();

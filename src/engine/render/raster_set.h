@@ -40,8 +40,16 @@ class RasterSet {
   std::shared_ptr<Raster> BestReady(Cost cost) const;
   std::shared_ptr<Raster> NearestReady(const Raster& wanted) const;
 
+  /// The answer of the last `At` that had the right size ready, so that many copies of a picture look it up once.
+  struct LastDrawn {
+    float scale = 0;
+    float naturalScale = 0;
+    std::weak_ptr<Raster> raster;
+  };
+
   std::shared_ptr<const SvgImage> image;
   std::vector<std::weak_ptr<Raster>> rasters;
+  LastDrawn lastDrawn;
 };
 
 }  // namespace rq
