@@ -109,6 +109,8 @@ TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {
       {"tap", "needs an argument"},
       {"drag Button", "->"},
       {"press Prize", "not visible"},
+      {"tap 540,480", "off the 540 x 960 screen"},
+      {"drag Button -> 100,-1", "off the"},
       {"tap Toggle.nose", "no field"},
       {"tap Toggle.isOn", "not refer to an object"},
       {"tap Button.onClick[x]", "index"},

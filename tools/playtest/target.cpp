@@ -58,7 +58,14 @@ GameObject* ObjectAfter(const Component& start, std::string_view steps) {
 
 Target::Target(std::string description) : description(std::move(description)) {
   if (this->description.empty()) throw ArgumentError("A target is missing");
-  if (const auto pixel = ParsePixel(this->description)) point = FlipVertically(*pixel);
+  if (const auto pixel = ParsePixel(this->description)) {
+    // A finger cannot touch beside the screen.
+    const Vec2 size = Screen::Size();
+    if (pixel->x < 0 || pixel->y < 0 || pixel->x >= size.x || pixel->y >= size.y) {
+      throw ArgumentError(fmt::format("The pixel {} is off the {} x {} screen", this->description, size.x, size.y));
+    }
+    point = FlipVertically(*pixel);
+  }
 }
 
 Target::Target(Vec2 screenPoint)
