@@ -56,6 +56,15 @@ running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Rovat & Quendle")
 refuses "already running" --settings showcase.yaml
 
+# Hidden, as a minimised window is, the game pauses and all but leaves the processor alone.
+busy_ticks() { awk '{print $14 + $15}' /proc/$running/stat; }
+xdotool windowunmap "$window"
+sleep 0.5
+idle_from=$(busy_ticks)
+sleep 2
+(($(busy_ticks) - idle_from <= 20)) || fail "a hidden window kept the processor busy"
+xdotool windowmap "$window"
+
 # A wide window shows a 720 x 960 picture between black bars. A click far along the slider fills it.
 xdotool windowmove "$window" 0 0 windowsize "$window" 1200 960
 eventually shows 825 850 fff3dc
