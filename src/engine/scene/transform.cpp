@@ -51,10 +51,15 @@ void Transform::Invalidate() {
 }
 
 void Transform::Refresh() const {
-  Mat4 local = localEuler == Vec3(0) ? Mat4(1) : glm::mat4_cast(LocalRotation());
-  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-  local[3] = Vec4(localPosition, 1);
-  matrix = parent ? parent->Matrix() * local : local;
+  const Mat4 above = parent ? parent->Matrix() : Mat4(1);
+  if (localEuler == Vec3(0)) {
+    // Most are unturned, and their axes are their parent's, scaled.
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] = above[axis] * localScale[axis];
+  } else {
+    const glm::mat3 turned = glm::mat3_cast(LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] = above * Vec4(turned[axis] * localScale[axis], 0);
+  }
+  matrix[3] = above * Vec4(localPosition, 1);
   stale = false;
 }
 
