@@ -98,13 +98,42 @@ void DesktopHost::Handle(const SDL_Event& event) {
   }
 }
 
-// SDL reports the first finger on a touch screen as the left mouse button.
 void DesktopHost::HandlePointer(const SDL_Event& event) {
-  if (event.type == SDL_MOUSEMOTION) Input::QueueMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
-  if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return;
-  if (event.button.button != SDL_BUTTON_LEFT) return;
-  const Vec2 point = window.ToScreen(Vec2(event.button.x, event.button.y));
-  if (event.type == SDL_MOUSEBUTTONUP) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || finger) return;
+      return Input::QueueMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || finger || event.button.button != SDL_BUTTON_LEFT) return;
+      return Push(event.type == SDL_MOUSEBUTTONDOWN, window.ToScreen(Vec2(event.button.x, event.button.y)));
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return HandleFinger(event.tfinger);
+    default:
+      return;
+  }
+}
+
+// Only the first finger down is the pointer, until it is lifted. SDL also reports each touch as a mouse, which is left
+// unheard so that a tap counts once.
+void DesktopHost::HandleFinger(const SDL_TouchFingerEvent& touch) {
+  if (finger ? touch.fingerId != *finger : touch.type != SDL_FINGERDOWN) return;
+  SDL_Window* touched = SDL_GetWindowFromID(touch.windowID);
+  if (!touched) touched = SDL_GL_GetCurrentWindow();
+  glm::ivec2 size{0};
+  if (touched) SDL_GetWindowSize(touched, &size.x, &size.y);
+  // SDL gives the spot as a share of the window; the mouse's coordinates name a pixel by its corner.
+  const Vec2 point = window.ToScreen(Vec2(touch.x, touch.y) * Vec2(size) - 0.5F);
+  if (touch.type == SDL_FINGERMOTION) return Input::QueueMove(point);
+  if (touch.type == SDL_FINGERDOWN) finger = touch.fingerId;
+  if (touch.type == SDL_FINGERUP) finger.reset();
+  Push(touch.type == SDL_FINGERDOWN, point);
+}
+
+void DesktopHost::Push(bool down, Vec2 point) {
+  if (!down) {
     Input::QueueRelease(point);
   } else if (Rect{Vec2(0), Screen::Size()}.Contains(point)) {
     Input::QueuePress(point);

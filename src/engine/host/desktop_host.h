@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "engine/host/application.h"
@@ -8,6 +9,7 @@
 #include "engine/render/renderer.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace rq {
 
@@ -30,6 +32,9 @@ class DesktopHost {
   void TakeEvents();
   void Handle(const SDL_Event& event);
   void HandlePointer(const SDL_Event& event);
+  void HandleFinger(const SDL_TouchFingerEvent& touch);
+  /// A press or a release of the pointer; a press outside the game is none.
+  static void Push(bool down, Vec2 point);
   void SetMinimized(bool value);
   void FitScreen();
   void Draw();
@@ -42,6 +47,8 @@ class DesktopHost {
   Viewport viewport;
   Clock::time_point lastLap;
   Clock::time_point frameDue;
+  /// The finger that is the pointer, while it is down.
+  std::optional<std::int64_t> finger;
   bool minimized = false;
   bool closed = false;
 };
