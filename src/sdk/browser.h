@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rq {
@@ -12,7 +13,9 @@ class Browser {
   virtual ~Browser() = default;
 
   /// Shows the page at `address`. One without a scheme lies in the assets folder; an empty one opens nothing.
-  virtual void Open(const std::string& address) = 0;
+  /// `onFailure` runs when no browser shows the page: at once when there is none to start, or later, on a thread of
+  /// the browser's own, when the one started gives up.
+  virtual void Open(const std::string& address, std::function<void()> onFailure = {}) = 0;
 };
 
 }  // namespace rq

@@ -1,7 +1,10 @@
 #include "services/consent/popup_gdpr_manager.h"
 
+#include "core/norvo_rx.h"
+#include "engine/assets/asset_files.h"
 #include "engine/gui/button.h"
 #include "sdk/browser.h"
+#include "ui/toasts/toast_multiple.h"
 #include "ui/windows/window.h"
 #include "ui/windows/window_manager.h"
 
@@ -31,9 +34,26 @@ void PopupGDPRManager::Describe(Fields& fields) {
 }
 
 void PopupGDPRManager::Awake() {
-  buttonTermOfService->onClick.Add(this, [this] { Browser::Instance().Open(termOfServiceUrl); });
-  buttonPrivacyPolicy->onClick.Add(this, [this] { Browser::Instance().Open(privacyPolicyUrl); });
+  buttonTermOfService->onClick.Add(this, [this] { OpenPage(termOfServiceUrl); });
+  buttonPrivacyPolicy->onClick.Add(this, [this] { OpenPage(privacyPolicyUrl); });
   buttonAccept->onClick.Add(this, &PopupGDPRManager::Accept);
+}
+
+void PopupGDPRManager::OpenPage(const std::string& address) {
+  Browser::Instance().Open(address,
+                           [this, address] { NorvoRx::RunAction({this, [address] { ShowWherePageIs(address); }}); });
+}
+
+void PopupGDPRManager::ShowWherePageIs(const std::string& address) {
+  using Norvo::ToastSystem::ToastMultiple;
+  const bool isAsset = address.find("://") == std::string::npos;
+  const auto file = isAsset ? AssetFiles::Locate(address) : std::nullopt;
+  auto message = ToastMultiple::CreateMessage();
+  message.message = file ? fmt::format("No browser could open this page. It is in {}",
+                                       std::filesystem::absolute(*file).lexically_normal().string())
+                         : fmt::format("No browser could open {}", address);
+  message.duration = kPageToastSeconds;
+  ToastMultiple::Show(message);
 }
 
 void PopupGDPRManager::Accept() {

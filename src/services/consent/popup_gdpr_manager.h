@@ -17,6 +17,9 @@ namespace rq::GdprSystem {
 /// The controller of the consent window, "popup gdpr".
 class PopupGDPRManager final : public Component {
  public:
+  /// How long the toast stays that says where a page is: long enough to read a path.
+  static constexpr float kPageToastSeconds = 8;
+
   /// Loads the window if need be, and opens it.
   static WaitToken<bool> OpenStatic();
   /// The token finishes with true when the player accepts. A second call is an error, and gives the same token.
@@ -26,6 +29,9 @@ class PopupGDPRManager final : public Component {
 
  private:
   void Awake() override;
+  /// In the browser, or where none opens, a toast that says where the page's file is.
+  void OpenPage(const std::string& address);
+  static void ShowWherePageIs(const std::string& address);
   void Accept();
 
   Ref<Norvo::WindowSystem::Window> window;

@@ -1,3 +1,5 @@
+#include "base/build_info.h"
+#include "engine/gui/text.h"
 #include "savegame/save_game.h"
 #include "sdk/browser.h"
 #include "services/ads/ads_manager.h"
@@ -5,6 +7,7 @@
 #include "services/consent/gdpr_di.h"
 #include "services/consent/popup_gdpr_manager.h"
 #include "services/services_test.h"
+#include "ui/toasts/toast_multiple.h"
 
 namespace rq::GdprSystem {
 namespace {
@@ -81,15 +84,30 @@ TEST_F(ConsentTest, AWindowThatCannotBeShownEndsTheStartUpWithoutAnAnswer) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("AdsService applovin init failed -> remove"));
 }
 
-TEST_F(ConsentTest, BothLinksLeadToTheShippedPage) {
+// Without a display no browser opens, as on a machine that has none: a toast says where the page is instead.
+TEST_F(ConsentTest, TermsAndPrivacyOpenTheirOwnPagesOrSayWhereTheyAre) {
   WriteAsset("pages/a b#1.html", "");
   BootAndLoad();
   player->TapNow("Button Terms");
   player->TapNow("Button Privacy");
   Browser::Instance().Open("");
   Browser::Instance().Open("pages/a b#1.html");
-  const auto page = MatchesRegex("file:///.*/assets/pages/privacy.html");
-  EXPECT_THAT(TakeLines("[Browser] open "), ElementsAre(page, page, testing::EndsWith("/pages/a%20b%231.html")));
+  EXPECT_THAT(TakeLines("[Browser] open "), ElementsAre(MatchesRegex("file:///.*/assets/pages/terms.html"),
+                                                        MatchesRegex("file:///.*/assets/pages/privacy.html"),
+                                                        testing::EndsWith("/pages/a%20b%231.html")));
+
+  Wait(1);
+  std::vector<std::string> toasts;
+  for (const auto text : Norvo::ToastSystem::ToastMultiple::Instance()->Object().GetComponentsInChildren<Text>()) {
+    toasts.push_back(text->GetText());
+  }
+  const auto wherePage = [](const std::string& page) {
+    const auto file = std::filesystem::absolute(BuildInfo::SourceFolder() / "assets/pages" / page).lexically_normal();
+    return testing::EndsWith("It is in " + file.string());
+  };
+  EXPECT_THAT(toasts, ElementsAre(wherePage("terms.html"), wherePage("privacy.html")));
+  Wait(PopupGDPRManager::kPageToastSeconds);
+  EXPECT_FALSE(Norvo::ToastSystem::ToastMultiple::Instance()->Object().IsActive());
 
   EXPECT_FALSE(PopupGDPRManager::OpenStatic().IsFinished());
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Popup GDPR đang show rồi"));
