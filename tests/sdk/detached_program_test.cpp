@@ -24,7 +24,7 @@ bool Succeeds(const std::string& program, const std::string& argument) {
   return result.get_future().get();
 }
 
-TEST(RunDetached, TellsWhetherTheProgramStartedAndSucceeded) {
+TEST(RunDetachedThreaded, TellsWhetherTheProgramStartedAndSucceeded) {
   const TempFolder temp;
   const auto program = temp.Write("opener", "#!/bin/sh\necho \"$1\" > \"$0.heard\"\n[ \"$1\" = yes ]\n");
   chmod(program.c_str(), 0700);
@@ -35,7 +35,7 @@ TEST(RunDetached, TellsWhetherTheProgramStartedAndSucceeded) {
   EXPECT_EQ(Read(temp.Path() / "opener.heard"), "no\n");
 }
 
-TEST(RunDetached, LeavesTheGamesFilesClosedInTheProgram) {
+TEST(RunDetachedThreaded, LeavesTheGamesFilesClosedInTheProgram) {
   const TempFolder temp;
   const auto program =
       temp.Write("opener", "#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$1\"\nexit 0\n");

@@ -54,7 +54,7 @@ std::vector<std::string> WithoutStops(std::vector<std::string> calls) {
   return calls;
 }
 
-TEST(MotorVibrator, PlaysRequestsAndPatternsOnTheMotorEachInPlaceOfTheLast) {
+TEST(MotorVibratorThreaded, PlaysRequestsAndPatternsOnTheMotorEachInPlaceOfTheLast) {
   FakeMotor::Calls calls;
   MotorVibrator vibrator(std::make_unique<FakeMotor>(calls));
   EXPECT_TRUE(vibrator.HasVibrator());
@@ -76,7 +76,7 @@ TEST(MotorVibrator, PlaysRequestsAndPatternsOnTheMotorEachInPlaceOfTheLast) {
   EXPECT_THAT(std::vector(runs.begin() + 4, runs.begin() + 8), ElementsAre("run 10", "run 40", "run 40", "run 40"));
 }
 
-TEST(MotorVibrator, APatternWithNothingToRepeatPlaysOnceAndEnds) {
+TEST(MotorVibratorThreaded, APatternWithNothingToRepeatPlaysOnceAndEnds) {
   FakeMotor::Calls calls;
   MotorVibrator vibrator(std::make_unique<FakeMotor>(calls));
   vibrator.VibratePattern({0, 5, 0, 0}, 2);
@@ -89,7 +89,7 @@ TEST(MotorVibrator, APatternWithNothingToRepeatPlaysOnceAndEnds) {
   EXPECT_THAT(WithoutStops(calls.AfterRuns(0)), ElementsAre("run 5", "run 6", "run 7"));
 }
 
-TEST(MotorVibrator, WithoutAMotorOnlyNotesTheRequests) {
+TEST(MotorVibratorThreaded, WithoutAMotorOnlyNotesTheRequests) {
   LogCapture log;
   MotorVibrator vibrator(nullptr);
   EXPECT_FALSE(vibrator.HasVibrator());
