@@ -40,8 +40,8 @@ void PopupGDPRManager::Awake() {
 }
 
 void PopupGDPRManager::OpenPage(const std::string& address) {
-  Browser::Instance().Open(address,
-                           [this, address] { NorvoRx::RunAction({this, [address] { ShowWherePageIs(address); }}); });
+  // The answer may come from another thread, after the window has gone; the toast is worth showing even so.
+  Browser::Instance().Open(address, [address] { NorvoRx::RunAction([address] { ShowWherePageIs(address); }); });
 }
 
 void PopupGDPRManager::ShowWherePageIs(const std::string& address) {

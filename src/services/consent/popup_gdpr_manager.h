@@ -30,7 +30,7 @@ class PopupGDPRManager final : public Component {
  private:
   void Awake() override;
   /// In the browser, or where none opens, a toast that says where the page's file is.
-  void OpenPage(const std::string& address);
+  static void OpenPage(const std::string& address);
   static void ShowWherePageIs(const std::string& address);
   void Accept();
 
