@@ -35,16 +35,19 @@ TEST(RunDetachedThreaded, TellsWhetherTheProgramStartedAndSucceeded) {
   EXPECT_EQ(Read(temp.Path() / "opener.heard"), "no\n");
 }
 
-TEST(RunDetachedThreaded, LeavesTheGamesFilesClosedInTheProgram) {
+TEST(RunDetachedThreaded, LeavesTheGamesFilesAndTerminalAlone) {
   const TempFolder temp;
-  const auto program =
-      temp.Write("opener", "#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$1\"\nexit 0\n");
+  // Its standard input and error, then every file that it has open.
+  const auto program = temp.Write("opener",
+                                  "#!/bin/sh\n{ readlink /proc/$$/fd/0 /proc/$$/fd/2; "
+                                  "for f in /proc/$$/fd/*; do readlink \"$f\"; done; } > \"$1\"\nexit 0\n");
   chmod(program.c_str(), 0700);
   std::FILE* held = std::fopen((temp.Path() / "held").c_str(), "w");
   ASSERT_TRUE(held);
   EXPECT_TRUE(Succeeds(program, temp.Path() / "open"));
   std::fclose(held);
   const std::string open = Read(temp.Path() / "open");
+  EXPECT_THAT(open, testing::StartsWith("/dev/null\n/dev/null\n"));
   EXPECT_THAT(open, testing::HasSubstr("/open"));
   EXPECT_THAT(open, testing::Not(testing::HasSubstr("/held")));
 }
