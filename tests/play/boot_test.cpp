@@ -5,6 +5,7 @@
 #include "economy/player/setting_di.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scenes.h"
+#include "services/ads/ads_manager.h"
 #include "shell/boot/boot_game.h"
 #include "shell/boot/frame_rate_optimizer.h"
 #include "shell/hub/haptic_setting_toggle.h"
@@ -68,6 +69,39 @@ TEST_F(Boot, AFailedFirebaseCheckStillLeadsToTheHub) {
   LaunchToHub();
   EXPECT_EQ(DataSystem::OpenGame::OpenGameDI::NumberOfTimeOpenGame(), 1);
 }
+
+/// Takes the settings that keep one outside service from ever answering its start-up, and what is logged when it is
+/// given up.
+class SilentService : public PlayTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SilentService, IsGivenUpAfterTenSecondsAndTheGameGoesOn) {
+  const auto [settings, complaint] = GetParam();
+  Configure(settings);
+  for (const char* service : {"AnalyticsManager", "RemoteConfig", "AdsService", "did not start"}) AllowError(service);
+  AllowError(complaint);
+  LaunchToHub();
+  EXPECT_LT(Time::RealNow(), 16);
+  player->Wait(11);
+  EXPECT_EQ(log.Count(complaint), 1);
+  EXPECT_EQ(DataSystem::OpenGame::OpenGameDI::NumberOfTimeOpenGame(), 1);
+  EXPECT_TRUE(Norvo::AdsSystem::AdsManager::IsInitialized()) << "The other ad network still serves";
+}
+
+TEST_F(Boot, TheConsentWindowWaitsForThePlayerAsLongAsItTakes) {
+  Launch();
+  player->UntilVisible("PopupGDPRManager.buttonAccept");
+  player->Wait(30);
+  player->Tap("PopupGDPRManager.buttonAccept");
+  player->UntilScene("Main Menu");
+  EXPECT_EQ(log.Count("did not start"), 0);
+  EXPECT_TRUE(Norvo::AdsSystem::AdsManager::IsInitialized());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUps, SilentService,
+                         testing::Values(std::pair{"sdk: {firebase: {check: Silent}}",
+                                                   "the dependency check did not answer in 10 s"},
+                                         std::pair{"sdk: {max: {start: Silent}}", "AppLovin MAX did not start in 10 s"},
+                                         std::pair{"sdk: {admob: {start: Silent}}", "AdMob did not start in 10 s"}));
 
 TEST_F(Boot, TheHubShowsOneBackgroundAndReopensTheCharacterChoiceOnce) {
   LaunchToHub();

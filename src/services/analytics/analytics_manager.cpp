@@ -76,8 +76,14 @@ Timeline AnalyticsManager::StartUp() {
       co_return;
     }
   }
+  const auto allFinished = [starting] { return std::ranges::all_of(starting, &WaitToken<>::IsFinished); };
+  co_await UntilOrTimeOut(allFinished, kStartUpSeconds);
+  if (!allFinished()) {
+    Log::Error("AnalyticsManager init failed: a service did not start in {} s", kStartUpSeconds);
+    init.Finish(false);
+    co_return;
+  }
   for (const WaitToken<>& started : starting) {
-    co_await started;
     if (!Check(started.HasResulted(), "AnalyticsManager init failed: a service's start was canceled or faulted")) {
       init.Finish(false);
       co_return;

@@ -1,6 +1,7 @@
 #include "services/firebase/firebase_manager.h"
 
 #include "core/waits/wait_for_task_end.h"
+#include "services/service_waits.h"
 
 namespace rq::Norvo::FirebaseSystem {
 namespace {
@@ -47,6 +48,12 @@ void FirebaseManager::Init() {
 
 Timeline FirebaseManager::Check() {
   const auto check = CheckAndFixDependenciesAsync();
+  co_await UntilOrTimeOut([check] { return check.IsCompleted(); }, kStartUpSeconds);
+  if (!check.IsCompleted()) {
+    Log::Error("FirebaseManager initialize failed: the dependency check did not answer in {} s", kStartUpSeconds);
+    init.Finish(false);
+    co_return;
+  }
   co_await WaitForTaskEnd(check);
   init.Finish(Conclude(check));
 }

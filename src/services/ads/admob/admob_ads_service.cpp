@@ -4,6 +4,7 @@
 #include "core/norvo_rx.h"
 #include "services/ads/admob/admob_ads_cells.h"
 #include "services/ads/networks/quick_start.h"
+#include "services/service_waits.h"
 
 namespace rq::Norvo::AdsSystem::AdsServices::Admob {
 namespace {
@@ -64,7 +65,11 @@ WaitToken<bool> AdmobAdsService::ExecuteInitialize() {
   sdk.SetPauseOnBackground(true);
   sdk.SetChildDirected(tagForChildDirectedTreatment);
   sdk.Initialize([finish = Action(this, [started] { started.SetResult(true); })] { NorvoRx::RunAction(finish); });
-  return started;
+  const auto outcome = [started] {
+    if (!started.IsFinished()) Log::Error("AdMob did not start in {} s", kStartUpSeconds);
+    return Succeeded(started);
+  };
+  return WithTimeOut<bool>(started, kStartUpSeconds, outcome);
 }
 
 }  // namespace rq::Norvo::AdsSystem::AdsServices::Admob

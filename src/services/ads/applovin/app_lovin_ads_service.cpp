@@ -65,7 +65,7 @@ Timeline PassConsent() {
   MaxSdk::Instance().SetHasUserConsent(GdprDI::GetGdprStatus() == GdprStatus::Authorized);
 }
 
-// Logs the exception being handled and faults both tokens with it, because the boot waits on them without a time-out.
+// Logs the exception being handled and faults both tokens with it, so that no one waits on them any longer.
 void FailStartUp(const WaitTokenBase& external, const WaitTokenBase& internal) {
   Log::Exception();
   external.SetFault(std::current_exception());
@@ -113,10 +113,25 @@ void AppLovinAdsService::StartSdk(InitializedCallback callback) {
     for (const AdsPlacement& placement : Of(format).GetListPlacement()) adUnitIds.push_back(placement.key);
   }
   const auto askConsent = [this, callback](const MaxSdk::Configuration& configuration) {
+    sdkAnswered = true;
+    if (initializeExternalWt.IsFinished()) return Log::Info("AppLovin MAX answered after its start-up was given up");
     NorvoRx::RunCoroutine(ConsentStep(this, configuration, callback));
   };
   MaxSdk::Instance().SetSdkKey(sdkKey);
   MaxSdk::Instance().Initialize(adUnitIds, OnMainThread<MaxSdk::Configuration>({this, askConsent}));
+  NorvoRx::RunCoroutine(GiveUpUnlessAnswered(this));
+}
+
+Timeline AppLovinAdsService::GiveUpUnlessAnswered(Ref<AppLovinAdsService> self) {
+  const auto external = self->initializeExternalWt;
+  const auto internal = self->initializeWt;
+  const auto settled = [self, external] { return !self || self->sdkAnswered || external.IsFinished(); };
+  co_await UntilOrTimeOut(settled, kStartUpSeconds);
+  if (settled()) co_return;
+  const std::string problem = fmt::format("AppLovin MAX did not start in {} s", kStartUpSeconds);
+  Log::Error(problem);
+  external.SetFault(problem);
+  internal.SetFault(problem);
 }
 
 void AppLovinAdsService::FollowRevenue() {
