@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -17,6 +18,8 @@ constexpr int kUsageError = 2;
 
 int main(int argc, char** argv) {
   using namespace rq;
+  // A file that reaches the size limit is then a write that fails, which the game keeps and tells of, not its end.
+  std::signal(SIGXFSZ, SIG_IGN);
   const Game game = ShippedGame();
   LaunchOptions options;
   bool verbose = false;

@@ -20,4 +20,8 @@ std::string Text(std::string_view key, std::string_view fallback = "");
 bool Bool(std::string_view key, bool fallback = false);
 double Number(std::string_view key, double fallback = 0);
 
+/// Refuses a setting that must be a text with something in it: throws `DataError`, naming the file and the line that
+/// set it, when it is empty, null or not a text, and naming the key when no file sets it.
+void RequireText(std::string_view key);
+
 }  // namespace rq::Settings

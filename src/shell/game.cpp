@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "base/build_info.h"
+#include "base/settings.h"
 #include "core/install.h"
 #include "economy/install.h"
 #include "games/install.h"
@@ -14,8 +15,10 @@
 namespace rq {
 namespace {
 
-// From the bottom layer up.
+// From the bottom layer up, once the settings that the save store needs are known to be usable. Refused there, the
+// game does not start, as with a broken settings file.
 void InstallLayers() {
+  for (const char* key : {"save.iv", "save.keyTemplate"}) Settings::RequireText(key);
   InstallSdk();
   InstallCore();
   InstallSaveGame();

@@ -50,6 +50,8 @@ LIBGL_DRIVERS_PATH=$work __EGL_VENDOR_LIBRARY_DIRS=$work refuses "OpenGL ES 3"
 refuses "missing.yaml" --settings missing.yaml
 echo "firstScene: Nowhere" >nowhere.yaml
 refuses "Nowhere" --settings nowhere.yaml
+echo "save: {keyTemplate: ''}" >no_key.yaml
+refuses 'no_key.yaml:1: keyTemplate: the setting "save.keyTemplate" must not be empty' --settings no_key.yaml
 
 "$game" --settings showcase.yaml >terminal 2>&1 &
 running=$!

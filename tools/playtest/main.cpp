@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -86,4 +87,8 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace rq
 
-int main(int argc, char** argv) { return rq::Run(argc, argv); }
+int main(int argc, char** argv) {
+  // A file that reaches the size limit is then a write that fails, as in the game itself.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return rq::Run(argc, argv);
+}

@@ -1,0 +1,62 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "support/temp_folder.h"
+
+namespace rq {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real headless program.
+class ProgramStart : public testing::Test {
+ protected:
+  /// Answers the exit status, or -1 when a signal ended the program. A `fileSizeLimit` holds for every file that the
+  /// program writes.
+  int Run(std::string_view commands, std::string_view flags, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    folder.Write("commands", commands);
+    const auto program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = std::system(fmt::format("cd '{}' && exec '{}' {} <commands >replies 2>terminal",
+                                               folder.Path().string(), program.string(), flags)
+                                       .c_str());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::ifstream file(folder.Path() / "terminal");
+    terminal.assign(std::istreambuf_iterator<char>(file), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TempFolder folder;
+  std::string terminal;
+};
+
+TEST_F(ProgramStart, SettingsThatTheSaveStoreCannotUseAreRefusedWithTheirFileAndLine) {
+  for (const char* key : {"iv", "keyTemplate"}) {
+    folder.Write("mine.yaml", fmt::format("# Mine.\nsave: {{{}: ''}}\n", key));
+    EXPECT_EQ(Run("stats\n", "--settings mine.yaml"), 1) << key;
+    EXPECT_THAT(terminal,
+                HasSubstr(fmt::format("mine.yaml:2: {}: the setting \"save.{}\" must not be empty", key, key)));
+    EXPECT_EQ(std::ranges::count(terminal, '\n'), 1) << terminal;
+  }
+}
+
+TEST_F(ProgramStart, AFileThatReachesTheSizeLimitDoesNotEndTheGame) {
+  constexpr rlim_t kLimit = 2048;
+  EXPECT_EQ(
+      Run("tap PopupGDPRManager.buttonAccept\nuntil scene Main Menu\nwait 5\nstats\n", "--data-dir saves", kLimit), 0)
+      << terminal;
+  EXPECT_EQ(fs::file_size(folder.Path() / "saves/game.log"), kLimit) << "The log reached the limit";
+}
+
+}  // namespace
+}  // namespace rq
