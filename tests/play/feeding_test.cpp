@@ -1,14 +1,18 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "economy/money/money_di.h"
+#include "economy/money/purchase.h"
 #include "economy/player/setting_di.h"
 #include "engine/assets/asset_files.h"
 #include "games/rovat/common/mode_base.h"
 #include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/rovat_food_table.h"
+#include "games/rovat/feeding/rovat_mission_item_table.h"
 #include "play/feeding_play.h"
+#include "savegame/save_game.h"
 
 namespace rq {
 namespace {
@@ -209,6 +213,39 @@ TEST_F(Feeding, AWrongBlendSpoilsAndLeavingInOneIsHarmless) {
   AwaitRequest();
   Satisfy();
   TapBack();
+}
+
+TEST_F(Feeding, APurchaseThatTheStoreRefusesKeepsTheCoinsAndSaysSo) {
+  AllowError("refused by the save store");
+  const auto price = [] { return RovatFeeding::RovatMissionItemTable::GetPrice("food_34"); };
+  EarlierRun([&] {
+    LaunchToLevel(1);
+    GiveSavings();
+    Buy(Flashlight);  // So that only the candy, which he has never had, needs room in the store.
+    const int savings = Coins();
+    // As in a save folder whose node id counter is spent, nothing new can be stored.
+    const std::int64_t ids = SaveGame::Default().NodeIdSeq();
+    SaveGame::Default().SetNodeIdSeq(std::numeric_limits<std::int64_t>::max());
+    player->Tap("Button Shop");
+    player->Wait(0.5);
+    player->Tap(Target("Offer/Button Buy").ActiveObjects().at(Candy));
+    SaveGame::Default().SetNodeIdSeq(ids);
+    EXPECT_TRUE(PlayDriver::Shows(std::string(DataSystem::Money::Purchase::kRefusedText)));
+    player->Wait(0.5);
+    Look("purchase_refused");
+    EXPECT_EQ(Coins(), savings);
+    player->Tap("Button Close");
+    player->UntilGone("Offers");
+    EXPECT_EQ(Stock(Candy), 0);
+
+    Buy(Candy);
+    EXPECT_EQ(Coins(), savings - price());
+    EXPECT_EQ(Stock(Candy), 1);
+    Remember("savings", std::to_string(savings));
+  });
+  LaunchToLevel(1);
+  EXPECT_EQ(Coins(), std::stoi(Recall("savings")) - price());
+  EXPECT_EQ(Stock(Candy), 1);
 }
 
 TEST_F(Feeding, TheShopSellsForExactCoinsAndHintsOnlyUntilOpened) {

@@ -1,7 +1,9 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "economy/money/purchase.h"
 #include "economy/player/tracking_di.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
@@ -10,10 +12,12 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/quendle/common/quendle_di.h"
 #include "games/quendle/common/quendle_resource.h"
 #include "games/quendle/iq/quendle_iq_manager.h"
 #include "games/quendle/iq/quendle_iq_mode_di.h"
 #include "quendle_play.h"
+#include "savegame/save_game.h"
 
 namespace rq {
 namespace {
@@ -309,6 +313,29 @@ TEST_F(IqPlay, HelpThatComesAfterItsQuestionGoesToTheNextOne) {
   player->Tap(AnswerButton(correct));
   AwaitQuestion();
   EXPECT_FALSE(PlayDriver::IsVisible("AnswerButton.hintImage"));
+}
+
+TEST_F(IqPlay, HelpThatTheStoreCannotPayForKeepsTheCoinsAndSaysSo) {
+  AllowError("refused by the save store");
+  Enter(kQuiz);
+  Quendle::QuendleDI::MinusitemAmount(QuendleItemEnum::IqHint);  // A new player owns one.
+  const int price = Quendle::QuendleResource::Instance()->PriceOf(QuendleItemEnum::IqHint);
+  GiveCoins(price - Coins());
+  const int correct = AwaitQuestion().answerCorrect;
+  // As in a save folder whose node id counter is spent: the day's first spending cannot be recorded.
+  const std::int64_t ids = SaveGame::Default().NodeIdSeq();
+  SaveGame::Default().SetNodeIdSeq(std::numeric_limits<std::int64_t>::max());
+  player->Tap("Help Hint");
+  SaveGame::Default().SetNodeIdSeq(ids);
+  EXPECT_TRUE(PlayDriver::Shows(std::string(DataSystem::Money::Purchase::kRefusedText)));
+  EXPECT_EQ(Coins(), price);
+  player->Wait(0.5);
+  EXPECT_FALSE(PlayDriver::IsVisible(AnswerButton(correct) + "/Hint"));
+
+  player->Tap("Help Hint");
+  player->Wait(0.5);
+  EXPECT_TRUE(PlayDriver::IsVisible(AnswerButton(correct) + "/Hint"));
+  EXPECT_EQ(Coins(), 0);
 }
 
 struct HelpItem {

@@ -68,7 +68,20 @@ void Add(const GameItemData& data) {
   const GameItemRow& row = GameItemTable::RequireRow(data.id);
   GameItemDataHandler& handler = row.DataHandler();
   if (row.isSingleton) {
-    handler.ExportDataToNode(data, Singletons()[data.id], ExportAmountDataToNodeMode::Plus);
+    SGNode& itemNode = Singletons()[data.id];
+    SGNode& amountNode = itemNode[Field::amount];
+    const bool wasUndefined = amountNode.IsUndefined();
+    const Amount before = ReadAmount(amountNode, row.amountType);
+    try {
+      handler.ExportDataToNode(data, itemNode, ExportAmountDataToNodeMode::Plus);
+    } catch (...) {
+      if (wasUndefined) {
+        amountNode.Delete();
+      } else if (ReadAmount(amountNode, row.amountType) != before) {
+        handler.SetAmountNode(amountNode, before);
+      }
+      throw;
+    }
   } else {
     handler.ExportDataToNode(data, Entries().AddChild(), ExportAmountDataToNodeMode::Override);
   }

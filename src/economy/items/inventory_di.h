@@ -20,7 +20,8 @@ inline constexpr std::string_view nonSingleton_key = "nonSingleton";
 /// Carries the id of each item whose stored amount has been written.
 const Norvo::RxSystem::Subject<std::string>& OnGameItemChanged();
 
-/// Adds to a singleton item's amount; any other item gets a new entry.
+/// Adds to a singleton item's amount; any other item gets a new entry. A singleton's amount is as it was when the add
+/// throws.
 void Add(const GameItemData& data);
 /// Returns the instance that it added.
 GameItemPointer Add(const std::string& id, const Amount& amount = 1);

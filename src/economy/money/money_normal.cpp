@@ -36,11 +36,17 @@ MoneyTransactionData MoneyNormal::Transact(MoneyTransactionType type, const Deci
   } else if (!increases && !IsEnoughAmount(amount)) {
     transaction.result = MoneyTransactionResult::NotEnough;
   } else {
-    SetAmount(increases ? Amount() + amount : Amount() - amount);
-    if (increases) {
-      UEHistory_PlusMoney(amount);
-    } else {
-      UEHistory_MinusMoney(amount);
+    const Decimal before = Amount();
+    SetAmount(increases ? before + amount : before - amount);
+    try {
+      if (increases) {
+        UEHistory_PlusMoney(amount);
+      } else {
+        UEHistory_MinusMoney(amount);
+      }
+    } catch (...) {
+      SetAmount(before);  // The balance and its history change together or not at all.
+      throw;
     }
     OnTransaction().Emit(transaction);
   }

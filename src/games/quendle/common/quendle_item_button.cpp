@@ -5,16 +5,19 @@
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_key.h"
 #include "economy/money/money_di.h"
+#include "economy/money/purchase.h"
 #include "engine/gui/text.h"
 #include "games/quendle/common/quendle_ads.h"
 #include "games/quendle/common/quendle_di.h"
 #include "games/quendle/common/quendle_resource.h"
 #include "ui/audio/audio_asset.h"
+#include "ui/toasts/toast_multiple.h"
 
 namespace rq::Quendle::UI {
 namespace {
 
 using DataSystem::Money::MoneyDI::Coin;
+namespace Purchase = DataSystem::Money::Purchase;
 
 /// How the advertisement that pays for an item is reported.
 struct ItemAd {
@@ -56,7 +59,10 @@ void QuendleItemButton::Purchase(Action effect) {
     QuendleDI::MinusitemAmount(type);
     Apply(effect);
   } else if (const int price = QuendleResource::Instance()->PriceOf(type); Coin().IsEnoughAmount(price)) {
-    Coin().Minus(price);
+    // The item is used as it is bought, so the coins are all that is stored.
+    if (Purchase::Buy(Coin(), price, [] {}, [] {}) != Purchase::Result::Bought) {
+      return Norvo::ToastSystem::ToastMultiple::Show(std::string(Purchase::kRefusedText));
+    }
     EventDispatcher::Dispatch(EventKey::OnCoinChange);
     Apply(effect);
   } else {

@@ -20,8 +20,9 @@ class QuendleItemButton final : public Component {
 
   void Describe(Fields& fields) override;
 
-  /// Takes the payment, then runs `effect` and refreshes the button. An advertisement that is not watched to its end
-  /// changes nothing. Bind the effect to its owner, because it may come seconds later.
+  /// Takes the payment, then runs `effect` and refreshes the button. Coins that the save store refuses to take, and an
+  /// advertisement that is not watched to its end, change nothing; the player is told of the first. Bind the effect to
+  /// its owner, because it may come seconds later.
   void Purchase(Action effect);
 
   void UpdateUI();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "economy/display/game_item_emission_and_fly_effect_ui.h"
-#include "economy/items/inventory_di.h"
 #include "economy/money/money_di.h"
+#include "economy/money/purchase.h"
 #include "engine/gui/image.h"
 #include "engine/scene/instantiate.h"
 #include "games/rovat/feeding/rovat_mission_item_table.h"
@@ -53,14 +53,16 @@ void PopupShopRovatMissionItem::LoadAllItem() {
 }
 
 void PopupShopRovatMissionItem::ItemUI_OnClickBuy(const ShopRow& item) {
-  auto& coins = DataSystem::Money::MoneyDI::Coin();
+  namespace Purchase = DataSystem::Money::Purchase;
   const int price = RovatMissionItemTable::GetPrice(item.id);
-  if (!coins.IsEnoughAmount(price)) {
-    Norvo::ToastSystem::ToastMultiple::Show("Not enough coins");
-    return;
+  switch (Purchase::BuyItem(DataSystem::Money::MoneyDI::Coin(), price, item.id)) {
+    case Purchase::Result::Bought:
+      break;
+    case Purchase::Result::NotEnough:
+      return Norvo::ToastSystem::ToastMultiple::Show("Not enough coins");
+    case Purchase::Result::Refused:
+      return Norvo::ToastSystem::ToastMultiple::Show(std::string(Purchase::kRefusedText));
   }
-  coins.Minus(price);
-  GameItemSystem::InventoryDI::Add(item.id, 1);
 
   const auto dest = std::ranges::find(listDestPointForItemFlyEffect, item.id, &DestPointForItemFlyInfo::id);
   if (dest == listDestPointForItemFlyEffect.end()) {
