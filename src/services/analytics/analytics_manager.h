@@ -20,7 +20,8 @@ class AnalyticsManager final : public RunLongComponent<AnalyticsManager> {
   /// Answers whether it was passed on.
   static bool SetUserProperty(const std::string& propertyName, const std::string& propertyValue);
 
-  /// Starts the back ends; only the first call counts.
+  /// Starts the back ends; only the first call counts. Unless all of them have started in `kStartUpSeconds`, the
+  /// start-up fails.
   void Init();
   InitStatus GetInitStatus() const { return init.Status(); }
   WaitToken<InitStatus> GetWaitTokenInit() const { return init.Token(); }

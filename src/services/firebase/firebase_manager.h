@@ -6,7 +6,8 @@
 
 namespace rq::Norvo::FirebaseSystem {
 
-/// Runs Firebase's dependency check, once and as soon as it wakes, for the services that build on it.
+/// Runs Firebase's dependency check, once and as soon as it wakes, for the services that build on it. A check that has
+/// not answered in `kStartUpSeconds` counts as failed.
 class FirebaseManager final : public RunLongComponent<FirebaseManager> {
  public:
   /// The instance, made now if there is none.

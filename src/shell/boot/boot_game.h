@@ -12,8 +12,9 @@ namespace Norvo::SceneTransitionerSystem {
 class SceneTransitioner;
 }  // namespace Norvo::SceneTransitionerSystem
 
-/// Brings the game from launch to the hub: consent, the services, the player's data. Only the remote configuration has
-/// a time-out.
+/// Brings the game from launch to the hub: consent, the services, the player's data. The consent window waits for the
+/// player; each service that it waits for gives up its start-up after `kStartUpSeconds`, and the remote configuration
+/// after 3 s.
 class BootGame final : public Component {
  public:
   /// Real seconds from launch to when the hub began to load.
