@@ -76,18 +76,19 @@ Timeline AnalyticsManager::StartUp() {
       co_return;
     }
   }
-  const auto allFinished = [starting] { return std::ranges::all_of(starting, &WaitToken<>::IsFinished); };
-  co_await UntilOrTimeOut(allFinished, kStartUpSeconds);
-  if (!allFinished()) {
-    Log::Error("AnalyticsManager init failed: a service did not start in {} s", kStartUpSeconds);
+  const auto finished = [](const WaitToken<>& started) { return started.IsFinished(); };
+  const auto failed = [](const WaitToken<>& started) { return started.IsFinished() && !started.HasResulted(); };
+  const auto settled = [=] { return std::ranges::all_of(starting, finished) || std::ranges::any_of(starting, failed); };
+  co_await UntilOrTimeOut(settled, kStartUpSeconds);
+  if (std::ranges::any_of(starting, failed)) {
+    Log::Error("AnalyticsManager init failed: a service's start was canceled or faulted");
     init.Finish(false);
     co_return;
   }
-  for (const WaitToken<>& started : starting) {
-    if (!Check(started.HasResulted(), "AnalyticsManager init failed: a service's start was canceled or faulted")) {
-      init.Finish(false);
-      co_return;
-    }
+  if (!std::ranges::all_of(starting, finished)) {
+    Log::Error("AnalyticsManager init failed: a service did not start in {} s", kStartUpSeconds);
+    init.Finish(false);
+    co_return;
   }
   init.Finish(true);
   Log::Info("AnalyticsManager init success");

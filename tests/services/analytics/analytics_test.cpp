@@ -5,6 +5,7 @@
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/analytics_set_user_property.h"
 #include "services/analytics/user_property.h"
+#include "services/service_waits.h"
 #include "services/services_test.h"
 
 namespace rq::Norvo::AnalyticsSystem {
@@ -79,12 +80,19 @@ TEST_F(AnalyticsTest, ABackEndThatThrowsDoesNotKeepAnEventFromTheNext) {
 }
 
 struct BrokenService final : AnalyticsService {
-  void Describe(Fields& fields) override { fields("throws", throws); }
-  WaitToken<> Initialize() override { return throws ? throw Error("Broken") : WaitToken<>::CreateCanceled(); }
+  void Describe(Fields& fields) override {
+    fields("throws", throws);
+    fields("silent", silent);
+  }
+  WaitToken<> Initialize() override {
+    if (throws) throw Error("Broken");
+    return silent ? WaitToken<>() : WaitToken<>::CreateCanceled();
+  }
   void LogEvent(const std::string&, const ParameterList&) override {}
   void SetUserProperty(const std::string&, const std::string&) override {}
 
   bool throws = false;
+  bool silent = false;  ///< Never answers.
 };
 
 class BrokenStartTest : public ServicesTest, public testing::WithParamInterface<const char*> {};
@@ -103,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("AnalyticsManager: {listAnalyticsService: [., ~]}",
                     "BrokenService: {throws: true}, AnalyticsManager: {listAnalyticsService: ['.:BrokenService']}",
                     "BrokenService: {}, AnalyticsManager: {listAnalyticsService: ['.:BrokenService']}"));
+
+using SilentStartTest = ServicesTest;
+
+TEST_F(SilentStartTest, ABackEndThatNeverStartsFailsTheStartUpInTime) {
+  Types::Register<BrokenService>("BrokenService");
+  Boot(
+      "{Analytics Manager: {BrokenService: {silent: true}, AnalyticsManager: {listAnalyticsService: "
+      "['.:BrokenService']}}}");
+  const auto init = AnalyticsManager::Instance()->GetWaitTokenInit();
+  Wait(kStartUpSeconds - 1);
+  EXPECT_FALSE(init.IsFinished());
+  EXPECT_EQ(Await(init), InitStatus::InitFailed);
+  EXPECT_EQ(log.Count("AnalyticsManager init failed: a service did not start in 10 s"), 1);
+  log.TakeErrors();
+}
 
 TEST_F(AnalyticsTest, GameEventsFollowARefreshOfWhatHasChanged) {
   Boot();
