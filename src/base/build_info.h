@@ -11,4 +11,7 @@ std::string_view Version();
 /// The checkout that this program was built from.
 std::filesystem::path SourceFolder();
 
+/// Where an installed program's shipped data lies, relative to the program's own folder.
+std::filesystem::path InstalledData();
+
 }  // namespace rq::BuildInfo

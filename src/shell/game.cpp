@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "core/install.h"
 #include "economy/install.h"
+#include "engine/host/asset_folder.h"
 #include "games/install.h"
 #include "savegame/install.h"
 #include "sdk/install.h"
@@ -36,7 +37,9 @@ Game ShippedGame() {
   return {.title = "Rovat & Quendle",
           .version = std::string(BuildInfo::Version()),
           .firstScene = "Boot",
-          .assets = BuildInfo::SourceFolder() / "assets",
+          .assets = FindAssetFolder({.program = RunningProgram(),
+                                     .checkout = BuildInfo::SourceFolder(),
+                                     .installed = BuildInfo::InstalledData()}),
           .install = InstallLayers};
 }
 
