@@ -10,7 +10,9 @@
 #include "base/errors.h"
 #include "base/immortal.h"
 #include "base/scope_exit.h"
+#include "base/settings.h"
 #include "engine/host/screen.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/objects.h"
 
 namespace rq {
@@ -21,20 +23,16 @@ struct Device {
   std::optional<Gl::Target> target;
 };
 
-/// The context lasts for the rest of the run.
+/// The context lasts for the rest of the run. The setting "display.gles2" asks for OpenGL ES 2.
 void OpenContext() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_Window* window = nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  }
-  if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) {
-    throw Error(fmt::format("Cannot draw off screen: {}", SDL_GetError()));
-  }
+  const bool opened =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
+      Gl::OpenSurface([] { return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN); },
+                      Settings::Bool("display.gles2"))
+          .window;
+  if (!opened) throw Error(fmt::format("Cannot draw off screen: {}", SDL_GetError()));
 }
 
 }  // namespace

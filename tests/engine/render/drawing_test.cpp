@@ -230,6 +230,22 @@ TEST_F(Drawing, OverlaysClipTheirShapesAndShareTheAtlasWithGlyphs) {
   EXPECT_EQ(Offscreen::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, TensOfThousandsOfShapesInOneRunAllShow) {
+  constexpr int kShapes = 20'000;  // More than 16-bit indices reach.
+  constexpr int kRow = 200;
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    for (int index = 0; index < kShapes; ++index) {
+      const Vec2 corner(index % kRow, index / kRow);
+      list.Fill({corner, corner + 1.0F}, {index < kShapes / 2 ? Color::Red() : Color{0, 1, 0, 1}});
+    }
+  });
+  EXPECT_THAT(frame.At(0, 0), kRed);
+  EXPECT_THAT(frame.At(kRow - 1, kShapes / kRow / 2 - 1), kRed);
+  EXPECT_THAT(frame.At(0, kShapes / kRow / 2), kGreen);
+  EXPECT_THAT(frame.At(kRow - 1, kShapes / kRow - 1), kGreen);
+  EXPECT_THAT(frame.At(0, kShapes / kRow), kBlack);
+}
+
 TEST_F(Drawing, ADrawableThatThrowsIsLoggedAndTheFrameGoesOn) {
   Show("");
   GameObject::Create()->AddComponent<Sketch>()->draw = [](DrawList& list) {

@@ -23,14 +23,12 @@ void Distortion::Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const
 }
 
 void Distortion::CopyPicture(glm::ivec2 origin, glm::ivec2 size) {
-  GLint framebuffer = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  if (!copy || copy->size != size) copy.emplace(size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy->framebuffer);
-  const glm::ivec2 end = origin + size;
-  glBlitFramebuffer(origin.x, origin.y, end.x, end.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (copy && copy->size == size) {
+    glBindTexture(GL_TEXTURE_2D, copy->texture);
+  } else {
+    copy.emplace(size, Gl::MakeTexture(size, GL_RGB));
+  }
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, origin.x, origin.y, size.x, size.y);
 }
 
 void Distortion::AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const {

@@ -20,10 +20,16 @@ class Distortion {
  private:
   struct Pass;
 
+  /// The picture as it was before the effect, without its alpha, which a window may not have.
+  struct Copy {
+    glm::ivec2 size;
+    Gl::Object texture;
+  };
+
   void CopyPicture(glm::ivec2 origin, glm::ivec2 size);
   void AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const;
 
-  std::optional<Gl::Target> copy;
+  std::optional<Copy> copy;
 };
 
 }  // namespace rq

@@ -4,54 +4,57 @@
 #include <bit>
 #include <cstddef>
 
+#include "engine/render/gl/context.h"
+
 namespace rq {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+/// As far as 16-bit indices reach.
+constexpr size_t kMostQuadsPerShortDraw = 16384;
+
+constexpr auto kAttributes = {"position", "cornerUv", "cornerMaskUv", "cornerColor", "cornerEffects"};
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewportSize;
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 cornerUv;
-layout(location = 2) in vec2 cornerMaskUv;
-layout(location = 3) in vec4 cornerColor;
-layout(location = 4) in vec3 cornerEffects;
-out vec2 uv;
-out vec2 maskUv;
-out vec4 color;
-flat out vec3 effects;
+ATTRIBUTE vec2 position;
+ATTRIBUTE vec2 cornerUv;
+ATTRIBUTE vec2 cornerMaskUv;
+ATTRIBUTE vec4 cornerColor;
+ATTRIBUTE vec3 cornerEffects;
+VARYING vec2 uv;
+VARYING vec2 maskUv;
+VARYING vec4 tint;
+FLAT VARYING vec3 effects;
 void main() {
   uv = cornerUv;
   maskUv = cornerMaskUv;
-  color = cornerColor;
+  tint = cornerColor;
   effects = cornerEffects;
   gl_Position = vec4(position / viewportSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr const char* kSolidShader = R"(
-in vec4 color;
-out vec4 result;
-void main() { result = color; })";
+VARYING vec4 tint;
+void main() { COLOR = tint; })";
 
 constexpr const char* kTexturedShader = R"(
 uniform sampler2D picture;
-in vec2 uv;
-in vec4 color;
-out vec4 result;
-void main() { result = texture(picture, uv) * color; })";
+VARYING vec2 uv;
+VARYING vec4 tint;
+void main() { COLOR = TEXTURE(picture, uv) * tint; })";
 
 constexpr const char* kGrayAndMaskShader = R"(
 uniform sampler2D picture;
 uniform sampler2D mask;
-in vec2 uv;
-in vec2 maskUv;
-in vec4 color;
-flat in vec3 effects;
-out vec4 result;
+VARYING vec2 uv;
+VARYING vec2 maskUv;
+VARYING vec4 tint;
+FLAT VARYING vec3 effects;
 void main() {
-  vec4 tinted = texture(picture, uv) * color;
+  vec4 tinted = TEXTURE(picture, uv) * tint;
   tinted.rgb = mix(tinted.rgb, vec3(dot(tinted.rgb, vec3(0.3, 0.59, 0.11))), effects.x);
-  result = tinted * mix(effects.z, effects.y, texture(mask, maskUv).a);
+  COLOR = tinted * mix(effects.z, effects.y, TEXTURE(mask, maskUv).a);
 })";
 
 /// GL takes an offset into the bound buffer as a pointer.
@@ -64,21 +67,41 @@ void DescribeAttribute(GLuint location, int components, GLenum type, size_t offs
   glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(QuadBatch::Vertex), InBuffer(offset));
 }
 
+/// Points the attributes at the bound vertex buffer, from the vertex that starts there.
+void DescribeVertices(size_t start) {
+  using Vertex = QuadBatch::Vertex;
+  DescribeAttribute(0, 2, GL_FLOAT, start + offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, start + offsetof(Vertex, uv));
+  DescribeAttribute(2, 2, GL_FLOAT, start + offsetof(Vertex, maskUv));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, color));
+  DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, effects));
+}
+
+template <class Index>
+void UploadIndices(size_t quads) {
+  std::vector<Index> indices;
+  indices.reserve(quads * kIndicesPerQuad);
+  for (size_t first = 0; first < quads * 4; first += 4) {
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<Index>(first + corner));
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch()
-    : programs{{{kVertexShader, kSolidShader}, {kVertexShader, kTexturedShader}, {kVertexShader, kGrayAndMaskShader}}} {
+    : programs{Gl::Program::Portable(kVertexShader, kSolidShader, kAttributes),
+               Gl::Program::Portable(kVertexShader, kTexturedShader, kAttributes),
+               Gl::Program::Portable(kVertexShader, kGrayAndMaskShader, kAttributes)} {
   programs.back().Use();
   glUniform1i(programs.back().Uniform("mask"), 1);
+  if (Gl::CurrentApi() == Gl::Api::Es2) return;
 
-  glBindVertexArray(vertexArray);
+  vertexArray.emplace(glGenVertexArrays, glDeleteVertexArrays);
+  glBindVertexArray(*vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(2, 2, GL_FLOAT, offsetof(Vertex, maskUv));
-  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, effects));
+  DescribeVertices(0);
 }
 
 bool QuadBatch::Run::Accepts(const State& other, bool small) const {
@@ -105,13 +128,15 @@ void QuadBatch::Add(const State& state, bool small, std::span<const Vertex> corn
 
 int QuadBatch::Flush(glm::ivec2 viewportSize) {
   if (runs.empty()) return 0;
-  glBindVertexArray(vertexArray);
+  if (vertexArray) glBindVertexArray(*vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   ReserveIndices(vertices.size() / 4);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  size_t firstIndex = 0;
+  int drawCalls = 0;
+  size_t firstQuad = 0;
   for (const auto& [state, quads] : runs) {
     const Gl::Program& program = programs[static_cast<int>(state.shading)];
     program.Use();
@@ -121,24 +146,40 @@ int QuadBatch::Flush(glm::ivec2 viewportSize) {
     glBindTexture(GL_TEXTURE_2D, state.mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    glDrawElements(GL_TRIANGLES, quads * kIndicesPerQuad, GL_UNSIGNED_INT, InBuffer(firstIndex * sizeof(GLuint)));
-    firstIndex += quads * kIndicesPerQuad;
+    drawCalls += DrawQuads(firstQuad, quads);
+    firstQuad += quads;
   }
 
-  const int drawCalls = static_cast<int>(runs.size());
   vertices.clear();
   runs.clear();
   return drawCalls;
 }
 
+int QuadBatch::DrawQuads(size_t first, size_t count) const {
+  if (vertexArray) {
+    glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_INT,
+                   InBuffer(first * kIndicesPerQuad * sizeof(GLuint)));
+    return 1;
+  }
+  // Each draw counts its vertices from its own first quad, which is as far as 16-bit indices need to reach.
+  int draws = 0;
+  for (size_t done = 0; done < count; done += kMostQuadsPerShortDraw, ++draws) {
+    DescribeVertices((first + done) * 4 * sizeof(Vertex));
+    glDrawElements(GL_TRIANGLES, std::min(count - done, kMostQuadsPerShortDraw) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                   nullptr);
+  }
+  return draws;
+}
+
 void QuadBatch::ReserveIndices(size_t quads) {
+  if (!vertexArray) quads = std::min(quads, kMostQuadsPerShortDraw);
   if (quads <= indexedQuads) return;
   indexedQuads = std::bit_ceil(quads);
-  std::vector<GLuint> indices;
-  for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  if (vertexArray) {
+    UploadIndices<GLuint>(indexedQuads);
+  } else {
+    UploadIndices<GLushort>(indexedQuads);
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
 }  // namespace rq

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace rq {
 
-/// Collects quads and draws them in order, with one draw call for each run that shares its textures and shader.
+/// Collects quads and draws them in order, with one draw call for each run that shares its textures and shader. With
+/// OpenGL ES 2 a run of more than 16,384 quads takes a draw call for each 16,384.
 class QuadBatch {
  public:
   /// The shaders, from the cheapest per pixel to the dearest.
@@ -48,10 +50,13 @@ class QuadBatch {
     int quads = 0;
   };
 
+  /// Returns the number of draw calls.
+  int DrawQuads(size_t first, size_t count) const;
   void ReserveIndices(size_t quads);
 
   std::array<Gl::Program, 3> programs;
-  Gl::Object vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+  /// Only with OpenGL ES 3, which also reaches every vertex with 32-bit indices.
+  std::optional<Gl::Object> vertexArray;
   Gl::Object vertexBuffer{glGenBuffers, glDeleteBuffers};
   Gl::Object indexBuffer{glGenBuffers, glDeleteBuffers};
   size_t indexedQuads = 0;
