@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   flags.add_option("--settings", options.settingsFiles, "Laid over the shipped settings")->type_name("FILE");
   flags.add_flag("--verbose", verbose, "Also write the log to the terminal");
+  flags.add_flag("--gles2", options.gles2, "Draw with OpenGL ES 2, even where OpenGL ES 3 can be had");
   flags.set_version_flag("--version", fmt::format("{} {}", kProgram, game.version));
 
   try {

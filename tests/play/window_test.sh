@@ -46,7 +46,7 @@ refuses "Cannot write to the data folder" --data-dir showcase.yaml/saves
 Xvfb -displayfd 3 -screen 0 1280x1000x24 -fbdir . -noreset 3>display 2>/dev/null &
 eventually test -s display
 export DISPLAY=:$(<display)
-LIBGL_DRIVERS_PATH=$work __EGL_VENDOR_LIBRARY_DIRS=$work refuses "OpenGL ES 3"
+LIBGL_DRIVERS_PATH=$work __EGL_VENDOR_LIBRARY_DIRS=$work refuses "OpenGL ES 3 or 2"
 refuses "missing.yaml" --settings missing.yaml
 echo "firstScene: Nowhere" >nowhere.yaml
 refuses "Nowhere" --settings nowhere.yaml
@@ -79,6 +79,36 @@ kill -TERM $running
 wait $running || fail "SIGTERM did not end the game properly"
 [[ -f data/rovat-quendle/game.log ]] || fail "there is no log"
 [[ ! -s terminal ]] || fail "the terminal was not quiet: $(<terminal)"
+grep -q "draws with OpenGL ES 3 on .*, by way of GLX on X11" data/rovat-quendle/game.log ||
+  fail "the window does not draw with OpenGL ES 3 by way of GLX"
+
+# opens_on DISPLAY WHAT FLAGS...: the game opens its window there, says that it draws with WHAT, and ends properly.
+# Leaves the window's size in `opened`.
+opens_on() {
+  local display=$1 what=$2 log=data/rovat-quendle/game.log
+  shift 2
+  rm -f $log
+  DISPLAY=$display "$game" --settings showcase.yaml "$@" &
+  local running=$! window
+  window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name "Rovat & Quendle")
+  opened=$(DISPLAY=$display xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*')
+  eventually grep -q "draws with" $log
+  kill -TERM $running
+  wait $running || fail "the game did not end properly"
+  grep -q "draws with $what" $log || fail "expected it to draw with $what: $(grep "draws with" $log)"
+}
+
+# Where the X server has no GLX, EGL still draws; and OpenGL ES 2 is there for the asking.
+Xvfb -displayfd 3 -screen 0 1280x1000x24 -extension GLX -noreset 3>display_without_glx 2>/dev/null &
+eventually test -s display_without_glx
+opens_on ":$(<display_without_glx)" "OpenGL ES 2 on .*, by way of EGL on X11" --gles2
+
+# A phone's screen is taller than wide, and the window fills it. Many a phone's driver offers only OpenGL ES 2, as
+# Mesa's then do.
+Xvfb -displayfd 3 -screen 0 540x960x24 -noreset 3>portrait_display 2>/dev/null &
+eventually test -s portrait_display
+MESA_GLES_VERSION_OVERRIDE=2.0 opens_on ":$(<portrait_display)" "OpenGL ES 2 on OpenGL ES 2.0"
+[[ $opened == 540x960 ]] || fail "the window opened at $opened on a portrait display of 540x960"
 
 # click_on X Y RRGGBB: clicks there once that colour shows and has come to rest.
 click_on() {

@@ -24,6 +24,8 @@ struct LaunchOptions {
   std::filesystem::path dataFolder;
   /// Laid over the shipped settings, in order. Their list "assetRoots" adds folders of assets.
   std::vector<std::filesystem::path> settingsFiles;
+  /// Draws with OpenGL ES 2 even where 3 can be had, as the setting "display.gles2" does.
+  bool gles2 = false;
 };
 
 /// Why the application is paused. It runs again when no reason is left.

@@ -34,12 +34,18 @@ void HandleKey(SDL_Keycode key) {
   if (key == SDLK_ESCAPE) Input::QueueKey(Input::Key::Escape);
 }
 
+/// Reads the settings, which say how to open the window, and installs the game.
+bool PrepareAndAskForEs2(const Game& game, const LaunchOptions& options) {
+  Application::Prepare(game, options);
+  return options.gles2 || Settings::Bool("display.gles2");
+}
+
 }  // namespace
 
-DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options) : window(game.title) {
+DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options)
+    : window(game.title, PrepareAndAskForEs2(game, options)) {
   CatchStopSignals();
   FitScreen();
-  Application::Prepare(game, options);
   try {
     Font::Open();
     AudioDevice::Open();

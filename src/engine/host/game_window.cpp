@@ -5,11 +5,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "base/errors.h"
 #include "base/log.h"
 #include "engine/host/quiet_terminal.h"
+#include "engine/render/gl/context.h"
 
 namespace rq {
 namespace {
@@ -20,6 +22,7 @@ constexpr float kOpeningShape = 9.0F / 16;
 constexpr float kShareOfDisplay = 0.88F;
 constexpr glm::ivec2 kSmallest{180, 320};
 constexpr int kUsualRefreshRate = 60;
+constexpr const char* kForceEgl = "SDL_VIDEO_X11_FORCE_EGL";
 
 /// SDL falls back on a driver that shows nothing, which is only any use to someone who asked for it.
 bool IsBlind() {
@@ -27,18 +30,68 @@ bool IsBlind() {
   return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
-SDL_Window* OpenWindow(const std::string& title) {
+bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
+
+/// While it lives, an X error fails the request that caused it instead of ending the process, as Xlib's own handler
+/// does. GLX reports a missing driver so, before SDL has a chance to say so or to try EGL.
+class TolerantX11 {
+ public:
+  TolerantX11() {
+    if (!IsX11() || !(library = SDL_LoadObject("libX11.so.6"))) return;
+    setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(library, "XSetErrorHandler"));
+    if (setHandler) previous = setHandler([](void*, void*) { return 0; });
+  }
+  ~TolerantX11() {
+    if (setHandler) setHandler(previous);
+    if (library) SDL_UnloadObject(library);
+  }
+  TolerantX11(const TolerantX11&) = delete;
+  TolerantX11& operator=(const TolerantX11&) = delete;
+
+ private:
+  using Handler = int (*)(void*, void*);
+  using SetHandler = Handler (*)(Handler);
+
+  void* library = nullptr;
+  SetHandler setHandler = nullptr;
+  Handler previous = nullptr;
+};
+
+/// How the current context reaches the display.
+std::string_view Path() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11") return driver;
+  // SDL itself turns to EGL when GLX cannot make a context of GL ES.
+  void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  const auto current = egl ? reinterpret_cast<void* (*)()>(dlsym(egl, "eglGetCurrentContext")) : nullptr;
+  const bool byEgl = current && current();
+  if (egl) dlclose(egl);
+  return byEgl ? "EGL on X11" : "GLX on X11";
+}
+
+Placement DisplayPlacement() {
   SDL_Rect display{0, 0, 1920, 1080};
-  SDL_GetDisplayUsableBounds(0, &display);
-  const float height = kShareOfDisplay * std::min<float>(display.h, display.w / kOpeningShape);
-  const auto size = glm::max(glm::ivec2(height * kOpeningShape, height), kSmallest);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GetDisplayBounds(0, &display);
+  SDL_Rect usable = display;
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return Placement::OnDisplay({display.w, display.h}, {usable.x, usable.y}, {usable.w, usable.h});
+}
+
+SDL_Window* OpenWindow(const std::string& title, const Placement& placement) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const glm::ivec2 origin = placement.origin.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+  return SDL_CreateWindow(title.c_str(), origin.x, origin.y, placement.size.x, placement.size.y,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                              (placement.filling ? SDL_WINDOW_MAXIMIZED : 0));
+}
+
+Gl::Surface OpenSurface(const std::string& title, bool onlyEs2) {
+  const Placement placement = DisplayPlacement();
+  return Quietly([&] {
+    const TolerantX11 tolerant;
+    return Gl::OpenSurface([&] { return OpenWindow(title, placement); }, onlyEs2);
+  });
 }
 
 }  // namespace
@@ -49,13 +102,19 @@ Viewport Viewport::Fitting(glm::ivec2 window) {
   return {(glm::ivec2(whole) - size) / 2, size};
 }
 
+Placement Placement::OnDisplay(glm::ivec2 display, glm::ivec2 usableOrigin, glm::ivec2 usableSize) {
+  if (display.y > display.x) return {usableOrigin, glm::max(usableSize, kSmallest), true};
+  const float height = kShareOfDisplay * std::min<float>(usableSize.y, usableSize.x / kOpeningShape);
+  return {std::nullopt, glm::max(glm::ivec2(height * kOpeningShape, height), kSmallest), false};
+}
+
 GameWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // By way of GLX, a missing driver ends the process instead of giving an error.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // GLX hands a frame to the X server in shared memory, where EGL sends all of it through the connection.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
   if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
     throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
   }
@@ -66,12 +125,30 @@ GameWindow::Video::Video() {
 
 GameWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-GameWindow::GameWindow(const std::string& title)
-    : window(Quietly([&] { return OpenWindow(title); }), SDL_DestroyWindow) {
-  if (window) context = SDL_GL_CreateContext(window.get());
-  if (!context) throw Error(fmt::format("Cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
+void GameWindow::Video::RestartWithEgl() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
+    throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
+  }
+}
+
+GameWindow::GameWindow(const std::string& title, bool onlyEs2) : window(nullptr, SDL_DestroyWindow) {
+  Gl::Surface surface = OpenSurface(title, onlyEs2);
+  // GLX first, as it is the cheaper way to the screen; EGL where GLX cannot be had, unless the variable chose.
+  if (!surface.window && IsX11() && !std::getenv(kForceEgl)) {
+    video.RestartWithEgl();
+    surface = OpenSurface(title, onlyEs2);
+  }
+  if (!surface.window) {
+    throw Error(
+        fmt::format("Cannot open a window with {}: {}", onlyEs2 ? "OpenGL ES 2" : "OpenGL ES 3 or 2", SDL_GetError()));
+  }
+  window.reset(surface.window);
+  context = surface.context;
   SDL_SetWindowMinimumSize(window.get(), kSmallest.x, kSmallest.y);
   SDL_GL_SetSwapInterval(1);
+  Log::Info("The window draws with {} on {}, by way of {}", Gl::Name(Gl::CurrentApi()), Gl::Description(), Path());
 }
 
 GameWindow::~GameWindow() { SDL_GL_DeleteContext(context); }

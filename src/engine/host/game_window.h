@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -21,11 +22,25 @@ struct Viewport {
   glm::ivec2 size{0};
 };
 
-/// A resizable portrait window whose OpenGL ES 3 context is current for as long as it lives.
+/// Where a window opens, and how large, in the display's coordinates from the top left.
+struct Placement {
+  /// On a display taller than wide, all of the part that panels leave, as a phone's screen is filled; on another, a
+  /// 9:16 window in most of that part's height, centred.
+  static Placement OnDisplay(glm::ivec2 display, glm::ivec2 usableOrigin, glm::ivec2 usableSize);
+
+  bool operator==(const Placement&) const = default;
+
+  std::optional<glm::ivec2> origin;  ///< Centred when there is none.
+  glm::ivec2 size{0};
+  bool filling = false;  ///< Then the window asks to be maximised too.
+};
+
+/// A resizable portrait window whose OpenGL ES context is current for as long as it lives.
 class GameWindow {
  public:
-  /// Opens at a size that suits the display. Throws `Error` when there is no display or no OpenGL ES 3.
-  explicit GameWindow(const std::string& title);
+  /// Opens at a size that suits the display, with OpenGL ES 3 or, failing that or when `onlyEs2`, ES 2. Throws `Error`
+  /// when there is no display or neither version.
+  explicit GameWindow(const std::string& title, bool onlyEs2 = false);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -47,6 +62,8 @@ class GameWindow {
   struct Video {
     Video();
     ~Video();
+    /// Starts it again to reach GL by way of EGL on X11. Throws `Error` when it cannot.
+    void RestartWithEgl();
   };
 
   glm::ivec2 PixelSize() const;

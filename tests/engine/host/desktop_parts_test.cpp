@@ -59,5 +59,15 @@ TEST(Viewport, LetterboxesWhatIsNoPortraitShape) {
   EXPECT_EQ(Viewport::Fitting({0, 0}).size, glm::ivec2(1));
 }
 
+TEST(Placement, FillsAPortraitDisplayAndOpensPortraitOnAnother) {
+  const auto on = [](glm::ivec2 display, glm::ivec2 origin, glm::ivec2 size) {
+    return Placement::OnDisplay(display, origin, size);
+  };
+  EXPECT_EQ(on({1080, 1920}, {0, 40}, {1080, 1880}), (Placement{glm::ivec2(0, 40), {1080, 1880}, true}));
+  EXPECT_EQ(on({1920, 1080}, {0, 0}, {1920, 1040}), (Placement{std::nullopt, {514, 915}, false}));
+  EXPECT_EQ(on({1000, 1000}, {0, 0}, {1000, 1000}), (Placement{std::nullopt, {495, 880}, false}));
+  EXPECT_EQ(on({120, 200}, {0, 0}, {120, 200}), (Placement{glm::ivec2(0), {180, 320}, true}));
+}
+
 }  // namespace
 }  // namespace rq
