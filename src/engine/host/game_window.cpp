@@ -113,7 +113,8 @@ GameWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // GLX hands a frame to the X server in shared memory, where EGL sends all of it through the connection.
+  // With a software driver, GLX hands each frame to the X server in shared memory, where EGL sends it all through the
+  // connection.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
   if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
     throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
