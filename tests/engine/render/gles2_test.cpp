@@ -11,7 +11,8 @@
 namespace rq {
 namespace {
 
-/// The showcase, which draws something of every kind, as it stands after three seconds.
+/// The showcase, which draws something of every kind, as it stands after three seconds, and then a moment later with
+/// its scare's tearing and parted colours over it.
 class Es2Test : public EngineTest {
  protected:
   void SetUp() override {
@@ -22,7 +23,12 @@ class Es2Test : public EngineTest {
   Snapshot Picture() {
     Launch();
     Wait(3);
-    return Offscreen::Capture();
+    Snapshot picture = Offscreen::Capture();
+    Find("Scare Camera")->SetActive(true);
+    Step();
+    const Snapshot scared = Offscreen::Capture();
+    picture.pixels.insert(picture.pixels.end(), scared.pixels.begin(), scared.pixels.end());
+    return picture;
   }
 
   /// Draws the picture in a run of its own, whose `prepare` makes it use OpenGL ES 2 from a driver that says `version`,
@@ -65,7 +71,7 @@ TEST_F(Es2Test, TheShowcaseLooksTheSameWhereOnlyEs2CanBeHadAndWhereItIsAskedFor)
 
   const Snapshot es3 = Picture();
   EXPECT_EQ(Gl::CurrentApi(), Gl::Api::Es3);
-  const int pixels = es3.width * es3.height;
+  const auto pixels = static_cast<int>(es3.pixels.size());
   for (const char* file : {"fallback", "asked"}) {
     const std::vector<Pixel> es2 = Kept(file);
     ASSERT_EQ(es2.size(), es3.pixels.size()) << file;
