@@ -161,6 +161,7 @@ void DesktopHost::FitScreen() {
 
 void DesktopHost::Draw() {
   renderer->DrawFrame(viewport.origin, viewport.size);
+  renderer->FillAround(window.PixelSize(), viewport.origin, viewport.size);
   window.Present();
 }
 

@@ -49,6 +49,8 @@ class GameWindow {
   void SetIcon(const std::filesystem::path& file);
 
   Viewport GameViewport() const { return Viewport::Fitting(PixelSize()); }
+  /// Of what can be drawn in, in real pixels.
+  glm::ivec2 PixelSize() const;
   /// The point of `Screen` under a position in the window's own coordinates.
   Vec2 ToScreen(Vec2 windowPoint) const;
   /// That of the display it is on; 60 when the display does not say.
@@ -65,8 +67,6 @@ class GameWindow {
     /// Starts it again to reach GL by way of EGL on X11. Throws `Error` when it cannot.
     void RestartWithEgl();
   };
-
-  glm::ivec2 PixelSize() const;
 
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

@@ -10,6 +10,7 @@
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/distortion.h"
 #include "engine/render/gl/quad_batch.h"
+#include "engine/render/gl/surround.h"
 #include "engine/render/glitch_effect.h"
 #include "engine/render/raster_set.h"
 #include "engine/render/vignette.h"
@@ -39,6 +40,7 @@ struct Renderer::Stages {
   DrawList list{atlas, batch};
   DrawQueue queue;
   Distortion distortion;
+  Surround surround;
   std::vector<const Camera*> cameras;
 };
 
@@ -57,7 +59,7 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   glViewport(origin.x, origin.y, size.x, size.y);
   SetNaturalScale(size);
 
-  auto& [atlas, batch, list, queue, distortion, cameras] = *stages;
+  auto& [atlas, batch, list, queue, distortion, surround, cameras] = *stages;
   cameras.clear();
   for (const Camera* camera : Camera::Enabled()) {
     cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
@@ -73,7 +75,7 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
-  auto& [atlas, batch, list, queue, distortion, cameras] = *stages;
+  auto& [atlas, batch, list, queue, distortion, surround, cameras] = *stages;
   if (camera.background) {
     drawCalls += batch.Flush(size);
     glEnable(GL_SCISSOR_TEST);
@@ -95,6 +97,10 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 si
     list.SetView(Mat4(1), size);
     vignette->Draw(list, Screen::Size());
   }
+}
+
+void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
+  drawCalls += stages->surround.Fill(stages->batch, whole, origin, size);
 }
 
 size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }

@@ -320,6 +320,43 @@ TEST_F(Drawing, AFrameStaysInsideItsLetterbox) {
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+TEST_F(Drawing, TheRestOfAWindowShowsTheFrameEnlargedBlurredAndDimmed) {
+  for (const auto& [name, color] : {std::pair("left", "#f00"), {"right", "#00f"}}) {
+    WriteAsset(fmt::format("{}.svg", name),
+               fmt::format(R"(<svg width="180" height="640" data-pixels-per-unit="1" fill="{}"><rect width="180"
+                              height="640"/></svg>)",
+                           color));
+  }
+  const auto isDimmed = [](std::uint8_t Pixel::* channel) {
+    return testing::AllOf(testing::Field(channel, testing::AllOf(testing::Gt(60), testing::Lt(200))),
+                          testing::Field(&Pixel::g, testing::Lt(10)));
+  };
+  const auto read = [](int x, int y) {
+    Pixel pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+  };
+  // A wide window, with bars beside the frame, and a narrow one, with bars above and below.
+  for (const auto& [origin, size] : {std::pair(glm::ivec2(90, 0), glm::ivec2(180, 640)), {{0, 160}, {360, 320}}}) {
+    Show(R"(
+    - {position: [90, 320], SpriteRenderer: {sprite: left.svg}}
+    - {position: [270, 320], SpriteRenderer: {sprite: right.svg}})");
+    Renderer& renderer = Offscreen::Bind();
+    renderer.DrawFrame(origin, size);
+    renderer.FillAround({360, 640}, origin, size);
+    SCOPED_TRACE(testing::Message() << "a frame at " << origin.x << ", " << origin.y);
+    EXPECT_THAT(read(origin.x + 5, origin.y + 5), kRed);
+    EXPECT_THAT(read(origin.x + size.x - 5, origin.y + 5), kBlue);
+    for (const int y : {10, 320, 630}) {
+      if (y < origin.y - 30 || y > origin.y + size.y + 30 || origin.x > 30) {
+        EXPECT_THAT(read(5, y), isDimmed(&Pixel::r)) << y;
+        EXPECT_THAT(read(354, y), isDimmed(&Pixel::b)) << y;
+      }
+    }
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+  }
+}
+
 TEST_F(Drawing, LinesTurnCornersAndScrollTheirTexture) {
   WriteAsset("beam.yaml", "{type: Material, mainTexture: quarters.svg}");
   const Snapshot frame = Show(R"(
