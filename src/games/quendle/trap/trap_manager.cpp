@@ -45,6 +45,8 @@ const GameDataTable::QuendleTrapRow& CurrentRow() { return QuendleTrapResource::
 
 }  // namespace
 
+int QuendleTrapManager::RoundSeconds(int difficulty) { return TermsAt(difficulty).seconds; }
+
 void QuendleTrapManager::Describe(Fields& fields) {
   QuendleManager::Describe(fields);
   fields("helpButton", helpButton);

@@ -17,6 +17,10 @@ namespace rq::QuendleTrap::UI {
 /// The round of the trap game: waves of traps come until the clock has run out or the player has no part left.
 class QuendleTrapManager final : public Quendle::QuendleManager {
  public:
+  /// A round's seconds after that many wins; from the fourth win on they stay the same.
+  static int RoundSeconds(int difficulty);
+  static constexpr int kLastNewDifficulty = 3;
+
   void Describe(Fields& fields) override;
 
   void OnWin() override;
