@@ -25,8 +25,8 @@ class Renderer {
   /// Clears the bound framebuffer to black, then draws every camera and overlay into the rectangle of that size whose
   /// bottom left corner is at `origin`. The `Screen` is stretched over it.
   void DrawFrame(glm::ivec2 origin, glm::ivec2 size);
-  /// Then fills the rest of the bound framebuffer, which is `whole` pixels large, with that frame enlarged to cover it,
-  /// blurred and dimmed.
+  /// Then fills the rest of the bound framebuffer, which is `whole` pixels large, with that frame's edges mirrored
+  /// outwards, blurred and dimmed.
   void FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size);
 
   /// The draw calls of the last frame.

@@ -11,11 +11,23 @@ namespace {
 
 /// Halving stops at this width: a pixel left then stands for some 16 of the picture.
 constexpr int kSmallestWidth = 48;
-/// How bright the surround is beside the picture.
-constexpr Pixel kDimmed{128, 128, 132, 255};
+/// How bright the surround is beside the picture, and at the window's edge.
+constexpr Pixel kDimmed{165, 165, 170, 255};
+constexpr Pixel kDarkened{105, 105, 110, 255};
+/// A bar this wide darkens all the way to the window's edge; a narrower one less.
+constexpr float kDarkeningWidth = 400;
+/// The most of the picture, as a share of its width or height, that a bar shows.
+constexpr float kWidestStrip = 0.16F;
 /// A shadow that the picture casts on the surround, this many pixels wide and this dark at the picture's edge.
 constexpr float kShadowWidth = 28;
-constexpr std::uint8_t kShadowAlpha = 110;
+constexpr std::uint8_t kShadowAlpha = 90;
+
+Pixel Mix(Pixel from, Pixel to, float share) {
+  const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * share);
+  };
+  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
+}
 
 void Blit(GLuint from, glm::ivec2 origin, glm::ivec2 size, const Gl::Target& to) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -49,40 +61,49 @@ const Gl::Target& Surround::Shrink(glm::ivec2 origin, glm::ivec2 size) {
 int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
   const Rect picture{Vec2(origin), Vec2(origin + size)};
   const Rect all{Vec2(0), Vec2(whole)};
-  if (size.x <= 0 || size.y <= 0 || (picture.min == all.min && picture.max == all.max)) return 0;
+  if (picture.IsEmpty() || (picture.min == all.min && picture.max == all.max)) return 0;
 
   const Gl::Target& small = Shrink(origin, size);
-  // The enlarged picture covers everything and is centred on the picture itself.
-  const float scale = std::max(all.Size().x / picture.Size().x, all.Size().y / picture.Size().y);
-  const Vec2 centre = picture.Center();
-  const auto corner = [&](Vec2 at) {
-    return QuadBatch::Vertex{.position = at, .uv = (at - centre) / (scale * picture.Size()) + 0.5F, .color = kDimmed};
+  const QuadBatch::State state{.texture = small.texture, .blended = false};
+  // A bar mirrors the picture's edge at its own scale, or stretches the edge's strip if it is wider than that.
+  const auto bar = [&](int axis, float edge, float end) {
+    const float width = std::abs(end - edge);
+    if (width < 1) return;
+    const float pictureEdge = edge == picture.min[axis] ? 0.0F : 1.0F;
+    const float reach = std::min(width, picture.Size()[axis] * kWidestStrip) / picture.Size()[axis];
+    const float inwards = pictureEdge == 0 ? 1.0F : -1.0F;
+    const int across = 1 - axis;
+    const auto corner = [&](float along, float at, Pixel color) {
+      Vec2 position;
+      position[axis] = along;
+      position[across] = at;
+      Vec2 uv;
+      uv[axis] = pictureEdge + inwards * reach * std::abs(along - edge) / width;
+      uv[across] = (at - picture.min[across]) / picture.Size()[across];
+      return QuadBatch::Vertex{.position = position, .uv = uv, .color = color};
+    };
+    const Pixel far = Mix(kDimmed, kDarkened, std::min(1.0F, width / kDarkeningWidth));
+    const float low = all.min[across];
+    const float high = all.max[across];
+    batch.Add(state, false,
+              std::array{corner(edge, low, kDimmed), corner(end, low, far), corner(end, high, far),
+                         corner(edge, high, kDimmed)});
+    // The picture's shadow on the bar.
+    const float shadowEnd = edge + (end - edge) * std::min(kShadowWidth, width / 2) / width;
+    const auto shade = [&](float along, float at, std::uint8_t alpha) {
+      Vec2 position;
+      position[axis] = along;
+      position[across] = at;
+      return QuadBatch::Vertex{.position = position, .color = {0, 0, 0, alpha}};
+    };
+    batch.Add({.shading = QuadBatch::Shading::Solid}, false,
+              std::array{shade(edge, low, kShadowAlpha), shade(shadowEnd, low, 0), shade(shadowEnd, high, 0),
+                         shade(edge, high, kShadowAlpha)});
   };
-  const auto fill = [&](Vec2 min, Vec2 max) {
-    if (min.x >= max.x || min.y >= max.y) return;
-    batch.Add({.texture = small.texture, .blended = false}, false,
-              std::array{corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})});
-  };
-  fill(all.min, {picture.min.x, all.max.y});
-  fill({picture.max.x, all.min.y}, all.max);
-  fill({picture.min.x, all.min.y}, {picture.max.x, picture.min.y});
-  fill({picture.min.x, picture.max.y}, {picture.max.x, all.max.y});
-
-  // Each shadow fades from the picture's edge outwards: `from` is on the edge, `to` the way out.
-  const auto shade = [&](Vec2 from0, Vec2 from1, Vec2 out) {
-    const QuadBatch::Vertex dark{.color = {0, 0, 0, kShadowAlpha}};
-    const QuadBatch::Vertex clear{.color = {0, 0, 0, 0}};
-    auto a = dark, b = dark, c = clear, d = clear;
-    a.position = from0;
-    b.position = from1;
-    c.position = glm::clamp(from1 + out * kShadowWidth, all.min, all.max);
-    d.position = glm::clamp(from0 + out * kShadowWidth, all.min, all.max);
-    batch.Add({.shading = QuadBatch::Shading::Solid}, false, std::array{a, b, c, d});
-  };
-  if (picture.min.x > 0) shade(picture.min, {picture.min.x, picture.max.y}, {-1, 0});
-  if (picture.max.x < all.max.x) shade({picture.max.x, picture.min.y}, picture.max, {1, 0});
-  if (picture.min.y > 0) shade(picture.min, {picture.max.x, picture.min.y}, {0, -1});
-  if (picture.max.y < all.max.y) shade({picture.min.x, picture.max.y}, picture.max, {0, 1});
+  bar(0, picture.min.x, all.min.x);
+  bar(0, picture.max.x, all.max.x);
+  bar(1, picture.min.y, all.min.y);
+  bar(1, picture.max.y, all.max.y);
 
   glViewport(0, 0, whole.x, whole.y);
   return batch.Flush(whole);

@@ -8,8 +8,8 @@ namespace rq {
 
 class QuadBatch;
 
-/// Fills the part of a framebuffer that the picture leaves bare with that picture itself, enlarged to cover the whole
-/// of it, blurred and dimmed, so that a window of any shape is filled.
+/// Fills the part of a framebuffer that the picture leaves bare with the picture's own edges, mirrored outwards,
+/// blurred and dimmed, so that a window of any shape is filled and the scene seems to go on beside it.
 class Surround {
  public:
   /// The picture is the rectangle at `origin` of the bound framebuffer, which is `whole` pixels large. Returns the
