@@ -67,13 +67,23 @@ sleep 2
 (($(busy_ticks) - idle_from <= 20)) || fail "a hidden window kept the processor busy"
 xdotool windowmap "$window"
 
-# A wide window shows a 720 x 960 picture between black bars. A click far along the slider fills it.
+# A wide window shows a 720 x 960 picture, and beside it the picture's edges carried on, never bare black. A click
+# far along the slider fills it.
 xdotool windowmove "$window" 0 0 windowsize "$window" 1200 960
 eventually shows 825 850 fff3dc
 eventually shows 700 625 2e2150
-shows 230 480 000000 || fail "there is no bar beside the picture"
+for x in 5 230 970 1195; do ! shows $x 480 000000 || fail "the side of the window at $x is bare black"; done
 xdotool mousemove 780 622 click 1
 eventually shows 700 625 52c79a
+
+# A window narrower than 9:21 shows the picture between filled bands above and below, and clicks still land exactly:
+# one near the slider's start empties it back to there.
+xdotool windowsize "$window" 300 1000
+eventually shows 180 579 52c79a
+for y in 40 970; do ! shows 150 $y 000000 || fail "the window at height $y is bare black"; done
+xdotool mousemove 100 579 click 1
+eventually shows 180 579 2e2150
+shows 70 579 52c79a || fail "the click emptied the slider past where it landed"
 
 kill -TERM $running
 wait $running || fail "SIGTERM did not end the game properly"
