@@ -6,6 +6,7 @@
 #include "ui/widgets/draggable_ui.h"
 #include "ui/widgets/gray_effect.h"
 #include "ui/widgets/grey_effect.h"
+#include "ui/widgets/hidden_while_blank.h"
 #include "ui/widgets/item_icon_and_text.h"
 #include "ui/widgets/layout_limits.h"
 #include "ui/widgets/multiple_clock_horizontal.h"
@@ -30,6 +31,7 @@ void InstallWidgets() {
   Types::Register<UI::MultipleClockHorizontal>("MultipleClockHorizontal");
   Types::Register<UI::DraggableUI>("DraggableUI");
   Types::Register<ItemIconAndText>("ItemIconAndText");
+  Types::Register<UI::HiddenWhileBlank>("HiddenWhileBlank");
 }
 
 }  // namespace rq

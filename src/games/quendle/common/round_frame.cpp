@@ -58,6 +58,10 @@ void RoundFrame::SetPointCount(int count) {
   ShowCount(pointCountText, count, pointTargets);
 }
 
+void RoundFrame::ShowPointCountNow(int count, int target) const {
+  if (pointCountText) pointCountText->SetText(fmt::format("{}/{}", count, target));
+}
+
 void RoundFrame::SetAngryCount(int count) {
   angryCount = count;
   ShowCount(angryCountText, count, angryMax);

@@ -50,6 +50,8 @@ class RoundFrame : public Component {
   /// Wires the popups and the back button, names the mode to the popups, and fades the music in.
   void Awake() override;
 
+  /// Shows the points against the target at once, as the round will count them, so that even its first frame is true.
+  void ShowPointCountNow(int count, int target) const;
   /// These two type the round's last words into the centre text.
   void AnnounceWin();
   void AnnounceLoss(float seconds);

@@ -99,6 +99,7 @@ void QuendleIQManager::Awake() {
   RoundFrame::Awake();
   knifeButton->onClick.Add(this, &QuendleIQManager::TakeMyKnife);
   knifeNumberText->SetText("0");
+  ShowPointCountNow(QuendleIQModeDI::GetCurrentCorrentAnswer(), QuendleIQResource::Instance()->PointsTarget());
   // Looking a picture up reads its folder, which is better done behind the curtain than during a question.
   for (const auto& [id, row] : QuendleIQResource::Instance()->questionTable->DictRowI()) row->Icon();
   StartTimeline(DelayAwake());
