@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +100,19 @@ TEST_F(PlaytestTest, TheTreeStatsAndShotsTellWhatIsThere) {
   EXPECT_EQ(Field(8, "exceptions").Integer(), 0);
   EXPECT_GT(std::filesystem::file_size(folder.Path() / "a b.png"), 1000);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "saves/game.log"));
+}
+
+TEST_F(PlaytestTest, ASizeOfNoPortraitShapeIsAWindowAroundTheScreenThatFits) {
+  ASSERT_EQ(Run("tree\nshot wide.png\n", "--size 1280x720"), 0);
+  EXPECT_EQ(Object(0, "/Canvas/Lamp Switch")->Find("x")->Integer(), 270) << "The screen is 540 x 720";
+  std::ifstream png(folder.Path() / "wide.png", std::ios::binary);
+  std::array<unsigned char, 24> header{};
+  png.read(reinterpret_cast<char*>(header.data()), header.size());
+  const auto word = [&](size_t at) {
+    return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+  };
+  EXPECT_EQ(word(16), 1280);
+  EXPECT_EQ(word(20), 720);
 }
 
 TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {

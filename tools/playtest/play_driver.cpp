@@ -90,7 +90,9 @@ void PlayDriver::Type(std::string_view text) {
 
 void PlayDriver::SetPaused(bool paused) { Application::SetPaused(PauseReason::Background, paused); }
 
-void PlayDriver::Shot(const std::filesystem::path& file) { Offscreen::Capture().SavePng(file); }
+void PlayDriver::Shot(const std::filesystem::path& file) {
+  (window ? Offscreen::Capture(*window) : Offscreen::Capture()).SavePng(file);
+}
 
 bool PlayDriver::IsVisible(const Target& target) { return target.FixedPoint() || !target.ActiveObjects().empty(); }
 

@@ -45,6 +45,8 @@ class PlayDriver {
   void SetPaused(bool paused);
   /// Draws the frame into a PNG.
   void Shot(const std::filesystem::path& file);
+  /// From then on, shots show the screen in the middle of a window of that size, as the desktop shows it.
+  void SetWindow(glm::ivec2 size) { window = size; }
 
   /// Whether the target is active in the hierarchy.
   static bool IsVisible(const Target& target);
@@ -61,6 +63,7 @@ class PlayDriver {
   static std::optional<Vec2> ReachablePoint(const Target& target);
 
   HeadlessHost& host;
+  std::optional<glm::ivec2> window;
   Vec2 pointer{0};
 };
 

@@ -63,9 +63,17 @@ Renderer& Offscreen::Bind() {
   return *device.renderer;
 }
 
-Snapshot Offscreen::Capture() {
-  const glm::ivec2 size(Screen::Size());
-  Bind().DrawFrame({0, 0}, size);
+Snapshot Offscreen::Capture() { return Capture(Screen::Size()); }
+
+Snapshot Offscreen::Capture(glm::ivec2 window) {
+  const glm::ivec2 screen(Screen::Size());
+  const glm::ivec2 size = glm::max(window, screen);
+  const glm::ivec2 origin = (size - screen) / 2;
+  Renderer& renderer = Bind();
+  std::optional<Gl::Target> whole;
+  if (size != screen) whole.emplace(size);
+  renderer.DrawFrame(origin, screen);
+  renderer.FillAround(size, origin, screen);
   Snapshot snapshot{size.x, size.y, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.pixels.data());
   for (int row = 0; row < size.y / 2; ++row) {

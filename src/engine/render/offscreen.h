@@ -26,6 +26,8 @@ namespace Offscreen {
 
 /// Draws the scene as it stands, at the `Screen`'s size.
 Snapshot Capture();
+/// The same in the middle of a window of that size, which shows the rest as a window does.
+Snapshot Capture(glm::ivec2 window);
 /// The draw calls of the last captured frame; 0 before the first.
 int DrawCalls();
 /// Makes the context current, with a framebuffer of the `Screen`'s size bound, and gives its renderer.
