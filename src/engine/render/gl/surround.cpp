@@ -9,8 +9,8 @@
 namespace rq {
 namespace {
 
-/// Halving stops at this width: a pixel left then stands for some 16 of the picture.
-constexpr int kSmallestWidth = 48;
+/// Halving stops at this width: a pixel left then stands for some 32 of the picture.
+constexpr int kSmallestWidth = 24;
 /// How bright the surround is beside the picture, and at the window's edge.
 constexpr Pixel kDimmed{165, 165, 170, 255};
 constexpr Pixel kDarkened{105, 105, 110, 255};
