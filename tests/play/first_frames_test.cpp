@@ -14,7 +14,8 @@
 namespace rq {
 namespace {
 
-constexpr double kFirstSeconds = 3.5;
+/// Long enough for every scene to have introduced itself.
+constexpr double kFirstSeconds = 10;
 constexpr double kLookEvery = 0.1;
 
 /// A text that stands in for a value still to come: only dashes, dots and question marks.
