@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/build_info.h"
@@ -16,6 +17,11 @@ namespace {
 
 using QuendleTrap::UI::QuendleTrapManager;
 
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
 /// The numbers that a text names, in digits or in words.
 std::set<int> NumbersIn(const std::string& text) {
   static const std::map<std::string, int> kWords{
@@ -25,12 +31,11 @@ std::set<int> NumbersIn(const std::string& text) {
   std::set<int> numbers;
   const std::regex word(R"([0-9]+|[A-Za-z]+)");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
-    std::string found = it->str();
+    const std::string found = Lower(it->str());
     if (std::isdigit(static_cast<unsigned char>(found[0]))) {
       numbers.insert(std::stoi(found));
       continue;
     }
-    std::ranges::transform(found, found.begin(), [](unsigned char c) { return std::tolower(c); });
     if (const auto number = kWords.find(found); number != kWords.end()) numbers.insert(number->second);
   }
   return numbers;
@@ -78,6 +83,13 @@ TEST(Descriptions, RovatsLevelsAreAsManyAsTheTablesHold) {
   ASSERT_TRUE(std::regex_search(readme, sentence, std::regex(R"(Rovat's games have [^.]* levels each)")));
   const std::set<int> claimed = NumbersIn(sentence.str());
   ASSERT_EQ(claimed.size(), 1U) << sentence.str();
+  const auto folder = BuildInfo::SourceFolder() / "assets/resources";
+  for (const char* mode : {"Feeding", "Crazy", "Jigsaw"}) {
+    const std::string window = fmt::format("popup_pre_rovat_{}_mode", Lower(mode));
+    const Data data = Data::Load(folder / "window" / (fmt::format("{}.yaml", window)));
+    const Data* levels = data.Find(fmt::format("PopupPreRovat{}Mode", mode))->Find("listButtonLevel");
+    EXPECT_EQ(levels->Items().size(), static_cast<size_t>(*claimed.begin())) << window;
+  }
   for (const char* table : {"rovat_crazy_level", "rovat_jigsaw_level"}) {
     const Data data =
         Data::Load(BuildInfo::SourceFolder() / "assets/resources/database" / (std::string(table) + ".yaml"));
