@@ -20,18 +20,26 @@ void HiddenWhileBlank::LateUpdate() {
 }
 
 bool HiddenWhileBlank::IsBlank() const {
-  const std::string& text = label->GetText();
-  return RichText::VisibleLength(text) == 0 ||
-         std::ranges::all_of(text, [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; });
+  if (!label) return false;
+  const std::string plain = RichText::Plain(label->GetText());
+  return std::ranges::all_of(plain, [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; });
 }
 
 void HiddenWhileBlank::Show(bool value, bool animated) {
-  shown = value;
+  if (std::exchange(shown, value) == value) return;
   if (const auto image = Object().GetComponent<Image>()) image->SetEnabled(value);
-  for (const auto& child : Object().Children()) {
-    if (child.get() != &label->Object()) child->SetActive(value);
+  if (!value) {
+    for (const auto& child : Object().Children()) {
+      if (child.get() == &label->Object() || !child->IsActiveSelf()) continue;
+      child->SetActive(false);
+      hidden.emplace_back(*child);
+    }
+    return;
   }
-  if (!value || !animated) return;
+  for (const Ref<GameObject> child : std::exchange(hidden, {})) {
+    if (child) child->SetActive(true);
+  }
+  if (!animated) return;
   GetTransform().SetLocalScale(Vec3(kPopScale));
   Tweens::Scale(Object(), 1.0F, kPopSeconds);
 }

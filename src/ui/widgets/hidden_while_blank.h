@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace rq {
@@ -9,7 +11,8 @@ class Text;
 namespace rq::UI {
 
 /// Hides the box that its object draws around `label`, and the box's other children, for as long as the label says
-/// nothing, so that a counter never shows empty; it pops in once the label has something to say.
+/// nothing, so that a counter never shows empty; it pops in once the label has something to say. Children that were
+/// hidden already stay so.
 ///
 ///     HiddenWhileBlank: {label: Label}
 class HiddenWhileBlank final : public Component {
@@ -26,6 +29,7 @@ class HiddenWhileBlank final : public Component {
   void Show(bool value, bool animated);
 
   bool shown = true;
+  std::vector<Ref<GameObject>> hidden;  ///< The children that this hid.
 };
 
 }  // namespace rq::UI

@@ -12,6 +12,7 @@
 #include "ui/widgets/draggable_ui.h"
 #include "ui/widgets/gray_effect.h"
 #include "ui/widgets/grey_effect.h"
+#include "ui/widgets/hidden_while_blank.h"
 #include "ui/widgets/multiple_clock_horizontal.h"
 #include "ui/widgets/toggle_beautiful.h"
 
@@ -55,6 +56,29 @@ TEST_F(WidgetTest, GraySwitchRestoresWhatItSawFirst) {
   EXPECT_EQ(Find<Text>("Label")->color, Color::White());
   EXPECT_EQ(Find<Text>("Late")->color, Color::Black());
   EXPECT_TRUE(Find<Button>("Play")->IsInteractable());
+}
+
+TEST_F(WidgetTest, ACounterStaysHiddenWhileItsLabelIsBlankAndPopsInWhenItIsNot) {
+  Load(R"(
+    {name: Pill, Image: {}, HiddenWhileBlank: {label: Label}, children: [
+      {name: Icon, Image: {}}, {name: Badge, active: false, Image: {}}, {name: Label, Text: {text: " <color=red></color>"}}]})");
+  const auto pill = Find<Image>("Pill");
+  EXPECT_FALSE(pill->IsEnabled());
+  EXPECT_FALSE(Find("Icon")->IsActive());
+
+  Find<Text>("Label")->SetText("波1/5");
+  Step();
+  EXPECT_TRUE(pill->IsEnabled());
+  EXPECT_TRUE(Find("Icon")->IsActive());
+  EXPECT_FALSE(Find("Badge")->IsActive()) << "What was hidden before stays hidden";
+  EXPECT_LT(Find("Pill")->transform.LocalScale().x, 1) << "It pops in";
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(Find("Pill")->transform.LocalScale().x, 1);
+
+  Find<Text>("Label")->SetText("");
+  Step();
+  EXPECT_FALSE(pill->IsEnabled());
+  EXPECT_FALSE(Find("Icon")->IsActive());
 }
 
 TEST_F(WidgetTest, GreySwitchesKeepOneMaterialAndTurnItsFloat) {
