@@ -29,18 +29,32 @@ Pixel Mix(Pixel from, Pixel to, float share) {
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
 }
 
-void Blit(GLuint from, glm::ivec2 origin, glm::ivec2 size, const Gl::Target& to) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-  const glm::ivec2 end = origin + size;
-  glBlitFramebuffer(origin.x, origin.y, end.x, end.y, 0, 0, to.size.x, to.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+/// Draws the whole of a texture into the whole of a target.
+int DrawInto(QuadBatch& batch, GLuint texture, const Gl::Target& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.size.x, target.size.y);
+  const Vec2 size(target.size);
+  const auto corner = [&](Vec2 share) {
+    return QuadBatch::Vertex{.position = share * size, .uv = share, .color = kWhitePixel};
+  };
+  batch.Add({.texture = texture, .blended = false}, false,
+            std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+  return batch.Flush(target.size);
 }
 
 }  // namespace
 
-const Gl::Target& Surround::Shrink(glm::ivec2 origin, glm::ivec2 size) {
+const Gl::Target& Surround::Shrink(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size) {
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  if (!copy || copySize != size) {
+    copy.emplace(Gl::MakeTexture(size, GL_RGB));
+    copySize = size;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, *copy);
+  }
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, origin.x, origin.y, size.x, size.y);
+
   glm::ivec2 half = glm::max(size / 2, 1);
   if (halves.empty() || halves.front().size != half) {
     halves.clear();
@@ -50,9 +64,9 @@ const Gl::Target& Surround::Shrink(glm::ivec2 origin, glm::ivec2 size) {
       half = glm::max(half / 2, 1);
     }
   }
-  Blit(bound, origin, size, halves.front());
+  drawCalls += DrawInto(batch, *copy, halves.front());
   for (size_t index = 1; index < halves.size(); ++index) {
-    Blit(halves[index - 1].framebuffer, {0, 0}, halves[index - 1].size, halves[index]);
+    drawCalls += DrawInto(batch, halves[index - 1].texture, halves[index]);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, bound);
   return halves.back();
@@ -63,7 +77,8 @@ int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::i
   const Rect all{Vec2(0), Vec2(whole)};
   if (picture.IsEmpty() || (picture.min == all.min && picture.max == all.max)) return 0;
 
-  const Gl::Target& small = Shrink(origin, size);
+  drawCalls = 0;
+  const Gl::Target& small = Shrink(batch, origin, size);
   const QuadBatch::State state{.texture = small.texture, .blended = false};
   // A bar mirrors the picture's edge at its own scale, or stretches the edge's strip if it is wider than that.
   const auto bar = [&](int axis, float edge, float end) {
@@ -106,7 +121,7 @@ int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::i
   bar(1, picture.max.y, all.max.y);
 
   glViewport(0, 0, whole.x, whole.y);
-  return batch.Flush(whole);
+  return drawCalls + batch.Flush(whole);
 }
 
 }  // namespace rq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/objects.h"
@@ -17,10 +18,14 @@ class Surround {
   int Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size);
 
  private:
-  /// Halves the picture until it is small, each half the mean of four pixels of the one before. Gives the last.
-  const Gl::Target& Shrink(glm::ivec2 origin, glm::ivec2 size);
+  /// Copies the picture and halves it until it is small, each half the mean of four pixels of the one before. Gives
+  /// the last. Needs no blits, which OpenGL ES 2 lacks.
+  const Gl::Target& Shrink(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size);
 
+  std::optional<Gl::Object> copy;
+  glm::ivec2 copySize{0};
   std::vector<Gl::Target> halves;
+  int drawCalls = 0;  ///< Of the fill under way.
 };
 
 }  // namespace rq
