@@ -67,10 +67,12 @@ void Frames(benchmark::State& state, int count) {
 
 void Update2000(benchmark::State& state) { Frames<Bouncer>(state, 2000); }
 void Update20000(benchmark::State& state) { Frames<Bouncer>(state, 20000); }
+void Update100000(benchmark::State& state) { Frames<Bouncer>(state, 100000); }
 void Idle20000(benchmark::State& state) { Frames<Idler>(state, 20000); }
 
-void Update2000Bare(benchmark::State& state) {
-  std::vector<std::unique_ptr<BareObject>> objects(2000);
+/// The same work without the engine: objects made one by one, called through a virtual function.
+void Bare(benchmark::State& state, int count) {
+  std::vector<std::unique_ptr<BareObject>> objects(count);
   for (auto& object : objects) object = std::make_unique<BareBouncer>();
   benchmark::DoNotOptimize(objects.data());
   for (auto _ : state) {
@@ -79,9 +81,16 @@ void Update2000Bare(benchmark::State& state) {
   }
 }
 
+void Update2000Bare(benchmark::State& state) { Bare(state, 2000); }
+void Update20000Bare(benchmark::State& state) { Bare(state, 20000); }
+void Update100000Bare(benchmark::State& state) { Bare(state, 100000); }
+
 BENCHMARK(Update2000);
 BENCHMARK(Update2000Bare);
 BENCHMARK(Update20000);
+BENCHMARK(Update20000Bare);
+BENCHMARK(Update100000);
+BENCHMARK(Update100000Bare);
 BENCHMARK(Idle20000);
 
 }  // namespace
