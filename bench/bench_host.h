@@ -8,4 +8,7 @@ namespace rq {
 /// A benchmark removes what it adds.
 HeadlessHost& BenchHost();
 
+/// Quits that run, if there was one, and removes its data folder.
+void EndBenchHost();
+
 }  // namespace rq
