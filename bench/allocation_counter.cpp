@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/scene/slabs.h"
+
 namespace {
 thread_local std::int64_t allocations = 0;
 }  // namespace
@@ -18,10 +20,17 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace rq {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state(state), before(allocations) {}
+namespace {
+
+/// What this thread has taken from the general heap, and what any thread has taken from the scene's blocks.
+std::int64_t Allocations() { return allocations + Slabs::Handouts(); }
+
+}  // namespace
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : state(state), before(Allocations()) {}
 
 AllocationCounter::~AllocationCounter() {
-  const auto made = static_cast<double>(allocations - before);
+  const auto made = static_cast<double>(Allocations() - before);
   state.counters["allocs"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 

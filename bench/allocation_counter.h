@@ -6,7 +6,8 @@
 
 namespace rq {
 
-/// Reports this thread's allocations per iteration as the counter "allocs". Create it just before the timed loop.
+/// Reports this thread's allocations, and the scene's on any thread, per iteration as the counter "allocs". Create it
+/// just before the timed loop.
 class AllocationCounter {
  public:
   explicit AllocationCounter(benchmark::State& state);

@@ -6,6 +6,7 @@
 #include "engine/scene/callback.h"
 #include "engine/scene/event.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/slabs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/timeline.h"
 
@@ -14,8 +15,12 @@ namespace rq {
 /// A piece of an object's behaviour. The engine calls its hooks on the main thread; one that throws is logged.
 class Component : public Entity {
  public:
+  /// Components come from the scene's blocks, so that those made together lie together.
+  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
+
   GameObject& Object() const { return *object; }
-  Transform& GetTransform() const { return object->transform; }
+  Transform& GetTransform() const { return *transform; }
 
   template <class T>
   Ref<T> GetComponent() const {
@@ -77,7 +82,8 @@ class Component : public Entity {
   void Finish();
 
   GameObject* object = nullptr;
-  bool running = false;  ///< Between `OnEnable` and `OnDisable`.
+  Transform* transform = nullptr;  ///< Its object's, so that a pass that moves things need not read the object.
+  bool running = false;            ///< Between `OnEnable` and `OnDisable`.
   bool enabled = true;
   bool awake = false;
   bool started = false;

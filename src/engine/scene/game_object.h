@@ -8,6 +8,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/slabs.h"
 #include "engine/scene/transform.h"
 
 namespace rq {
@@ -25,6 +26,10 @@ class GameObject final : public Entity {
 
   explicit GameObject(std::string name);
   ~GameObject() override;
+
+  /// Objects come from the scene's blocks, so that those made together lie together.
+  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   void Describe(Fields& fields) override;
   void DestroyImmediate() override;
@@ -127,7 +132,12 @@ class GameObject final : public Entity {
     return false;
   }
 
-  Transform transform{*this};
+ private:
+  std::unique_ptr<Transform> ownTransform = std::make_unique<Transform>(*this);
+
+ public:
+  /// Kept apart from the object, beside other transforms, so that passes over many of them read memory in order.
+  Transform& transform = *ownTransform;
   std::string name;
   std::string tag;
   Layer layer;

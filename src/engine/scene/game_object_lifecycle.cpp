@@ -50,6 +50,7 @@ GameObject& GameObject::Link(std::unique_ptr<GameObject> child) {
 
 Component& GameObject::Link(std::unique_ptr<Component> component) {
   component->object = this;
+  component->transform = &transform;
   return *components.emplace_back(std::move(component));
 }
 

@@ -23,6 +23,15 @@ struct Lists {
 
 constexpr std::uint8_t Bit(int pass) { return 1 << pass; }
 
+/// Asks for what the hooks a little further on are likely to read: their components, and then their transforms, whose
+/// addresses those components hold. Over many objects, memory then arrives before it is needed.
+void Prefetch(Component* const* members, size_t count, size_t next) {
+  constexpr size_t kComponentsAhead = 16;
+  constexpr size_t kTransformsAhead = 8;
+  if (next + kComponentsAhead < count) __builtin_prefetch(members[next + kComponentsAhead]);
+  if (next + kTransformsAhead < count) __builtin_prefetch(&members[next + kTransformsAhead]->GetTransform());
+}
+
 }  // namespace
 
 void Passes::Enlist(Component& component) {
@@ -65,19 +74,29 @@ void Passes::Run() {
   }
   joining.clear();
 
-  for (Component* component : members) {
-    if (!component->running) continue;
-    Log::Guard([component] {
-      if constexpr (pass == kFixedUpdate) component->FixedUpdate();
-      if constexpr (pass == kUpdate) component->Update();
-      if constexpr (pass == kLateUpdate) component->LateUpdate();
-      if constexpr (pass == kStart) {
-        component->started = true;
-        Leave(*component, kStart);
-        Enlist(*component);
-        component->Start();
+  // The list stays as it is until the pass ends. One guard serves the whole of it: a hook that throws is logged, and
+  // the pass goes on with the next.
+  Component* const* const all = members.data();
+  const size_t count = members.size();
+  for (size_t next = 0; next < count; ++next) {
+    try {
+      for (; next < count; ++next) {
+        Prefetch(all, count, next);
+        Component* component = all[next];
+        if (!component->running) continue;
+        if constexpr (pass == kFixedUpdate) component->FixedUpdate();
+        if constexpr (pass == kUpdate) component->Update();
+        if constexpr (pass == kLateUpdate) component->LateUpdate();
+        if constexpr (pass == kStart) {
+          component->started = true;
+          Leave(*component, kStart);
+          Enlist(*component);
+          component->Start();
+        }
       }
-    });
+    } catch (...) {
+      Log::Exception();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/scene/slabs.h"
 
 namespace rq {
 
@@ -13,6 +14,10 @@ class Transform {
   explicit Transform(GameObject& object) : object(object) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+
+  /// From the scene's blocks, where the transforms made together lie together.
+  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   const Vec3& LocalPosition() const { return localPosition; }
   const Vec3& LocalScale() const { return localScale; }
@@ -67,6 +72,7 @@ class Transform {
   void Invalidate();
   void Refresh() const;
 
+  // What a pass that moves things reads comes first, in its first cache line; the matrix fills the second.
   Vec3 localPosition{0};
   Vec3 localEuler{0};
   mutable bool stale = true;
