@@ -22,7 +22,7 @@ namespace rq {
 
 namespace {
 
-/// What this thread has taken from the general heap, and what any thread has taken from the scene's blocks.
+/// What this thread has taken from the general heap and from the scene's blocks.
 std::int64_t Allocations() { return allocations + Slabs::Handouts(); }
 
 }  // namespace

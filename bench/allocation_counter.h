@@ -6,8 +6,8 @@
 
 namespace rq {
 
-/// Reports this thread's allocations, and the scene's on any thread, per iteration as the counter "allocs". Create it
-/// just before the timed loop.
+/// Reports this thread's allocations, the scene's pooled pieces among them, per iteration as the counter "allocs".
+/// Create it just before the timed loop.
 class AllocationCounter {
  public:
   explicit AllocationCounter(benchmark::State& state);

@@ -1,7 +1,6 @@
 #include "engine/scene/slabs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -38,7 +37,6 @@ struct Pool {
   Block* roomy[kClasses] = {};  ///< For each class, the blocks that have room, last opened or last freed in first.
   Block* spare = nullptr;
   int blocks = 0;
-  std::atomic<std::int64_t> handouts = 0;
 
   void Enlist(Block& block) {
     Block*& head = roomy[block.pieceSize / kGrain];
@@ -90,6 +88,8 @@ struct Pool {
   }
 };
 
+thread_local std::int64_t handouts = 0;
+
 Block& BlockOf(void* memory) {
   return *reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(memory) & ~(Slabs::kBlockBytes - 1));
 }
@@ -99,7 +99,7 @@ Block& BlockOf(void* memory) {
 void* Slabs::Allocate(std::size_t size) {
   if (kInBlocks && size <= kLargest) {
     Pool& pool = Immortal<Pool>();
-    pool.handouts.fetch_add(1, std::memory_order_relaxed);
+    ++handouts;
     const std::size_t pieceSize = (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain * kGrain;
     const std::scoped_lock lock(pool.mutex);
     Block* block = pool.roomy[pieceSize / kGrain];
@@ -137,7 +137,7 @@ void Slabs::Free(void* memory, std::size_t size) noexcept {
   ::operator delete(memory, size);
 }
 
-std::int64_t Slabs::Handouts() { return Immortal<Pool>().handouts.load(std::memory_order_relaxed); }
+std::int64_t Slabs::Handouts() { return handouts; }
 
 int Slabs::Blocks() {
   Pool& pool = Immortal<Pool>();

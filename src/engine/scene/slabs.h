@@ -11,9 +11,9 @@
 
 namespace rq {
 
-/// Memory for the scene's many small pieces: objects, their transforms and components. Pieces of about the same size share blocks, so
-/// those made one after another lie side by side and a pass over them reads memory in order. A block that empties goes
-/// back to the system, but for one kept for the next. Safe on any thread.
+/// Memory for the scene's many small pieces: objects, their transforms and components. Pieces of about the same size
+/// share blocks, so those made one after another lie side by side and a pass over them reads memory in order. A block
+/// that empties goes back to the system, but for one kept for the next. Safe on any thread.
 ///
 /// Under AddressSanitizer every piece comes from the general heap instead, so that a use after free is still caught.
 class Slabs {
@@ -33,7 +33,7 @@ class Slabs {
   /// `size` is what was asked for.
   static void Free(void* memory, std::size_t size) noexcept;
 
-  /// How many pieces have been handed out from blocks in this run. Those from the general heap are not counted here.
+  /// How many pieces this thread has been handed from blocks. Those from the general heap are not counted here.
   static std::int64_t Handouts();
   /// How many blocks are held, the spare among them.
   static int Blocks();

@@ -51,6 +51,7 @@ TEST_F(Slabs, SizesDoNotShareBlocksAndLargePiecesComeFromTheHeap) {
   void* const large = rq::Slabs::Allocate(rq::Slabs::kLargest + 1);
   std::memset(large, 0xab, rq::Slabs::kLargest + 1);
   EXPECT_EQ(rq::Slabs::Handouts() - before, 2);
+  std::thread([] { EXPECT_EQ(rq::Slabs::Handouts(), 0); }).join();  // Each thread counts its own.
   rq::Slabs::Free(small, 24);
   rq::Slabs::Free(other, 40);
   rq::Slabs::Free(large, rq::Slabs::kLargest + 1);
