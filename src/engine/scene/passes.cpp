@@ -26,8 +26,8 @@ constexpr std::uint8_t Bit(int pass) { return 1 << pass; }
 /// Asks for what the hooks a little further on are likely to read: their components, and then their transforms, whose
 /// addresses those components hold. Over many objects, memory then arrives before it is needed.
 void Prefetch(Component* const* members, size_t count, size_t next) {
-  constexpr size_t kComponentsAhead = 16;
-  constexpr size_t kTransformsAhead = 8;
+  constexpr size_t kComponentsAhead = 64;
+  constexpr size_t kTransformsAhead = 32;
   if (next + kComponentsAhead < count) __builtin_prefetch(members[next + kComponentsAhead]);
   if (next + kTransformsAhead < count) __builtin_prefetch(&members[next + kTransformsAhead]->GetTransform());
 }
