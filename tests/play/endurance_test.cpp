@@ -1,12 +1,22 @@
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include <fmt/format.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/random.h"
 #include "core/rx/subject_core.h"
@@ -24,6 +34,44 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace MoneyDI = DataSystem::Money::MoneyDI;
+
+/// glibc keeps up to seven freed blocks of each size up to 1 KB in a cache of the thread that freed them, and counts
+/// them as in use. Those caches, at most 240 KB a thread, fill slowly as the work moves between the task pool's threads
+/// (one a core): for a hundred rounds and more, and further under load. Without them the heap is what the game holds.
+constexpr std::string_view kWithoutThreadCaches = "glibc.malloc.tcache_count=0";
+
+bool HasThreadCaches() {
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  return tunables == nullptr || std::string_view(tunables).find(kWithoutThreadCaches) == std::string_view::npos;
+}
+
+/// Runs the current test again in a new process whose threads keep no caches, and answers whether it ran and passed.
+/// What it prints joins this process's output.
+bool PassesWithoutThreadCaches(const std::filesystem::path& report) {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  auto program = std::filesystem::read_symlink("/proc/self/exe").string();
+  auto filter = fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name());
+  auto output = "--gtest_output=json:" + report.string();
+  std::array arguments{program.data(), filter.data(), output.data(), static_cast<char*>(nullptr)};
+
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  auto setting = fmt::format("GLIBC_TUNABLES={}{}", tunables ? std::string(tunables) + ":" : "", kWithoutThreadCaches);
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!std::string_view(*entry).starts_with("GLIBC_TUNABLES=")) environment.push_back(*entry);
+  }
+  environment.push_back(setting.data());
+  environment.push_back(nullptr);
+
+  std::fflush(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environment.data()) != 0) return false;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  std::ifstream file(report);
+  const std::string results{std::istreambuf_iterator<char>(file), {}};
+  return results.find("\"tests\": 1,") != std::string::npos && results.find("\"failures\": 0,") != std::string::npos;
+}
 
 class Endurance : public PlayTest {
  protected:
@@ -45,6 +93,10 @@ class Endurance : public PlayTest {
 };
 
 TEST_F(Endurance, TwoHundredSceneChangesLeaveNothingBehind) {
+  if (HasThreadCaches()) {
+    EXPECT_TRUE(PassesWithoutThreadCaches(files.Path() / "results.json")) << "It failed without the threads' caches";
+    return;
+  }
   LaunchToHub();
   const auto roundTrip = [&] {
     using namespace SceneDefine;
