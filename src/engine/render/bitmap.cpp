@@ -15,13 +15,13 @@ constexpr size_t kLeastPixelsToPatch = 160 * 160;
 Bitmap::Bitmap(int width, int height, std::vector<Pixel> rows)
     : width(width),
       height(height),
-      pixels(std::move(rows)),
-      opaque(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; })),
-      white(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel == kWhitePixel; })) {
-  if (width < 0 || height < 0 || std::ssize(pixels) != std::ptrdiff_t{width} * height) {
+      home(std::make_shared<Home>(std::move(rows))),
+      opaque(std::ranges::all_of(home->pixels, [](Pixel pixel) { return pixel.a == 255; })),
+      white(std::ranges::all_of(home->pixels, [](Pixel pixel) { return pixel == kWhitePixel; })) {
+  if (width < 0 || height < 0 || std::ssize(home->pixels) != std::ptrdiff_t{width} * height) {
     throw ArgumentError("A bitmap's pixels do not match its size.");
   }
-  if (opaque || pixels.size() < kLeastPixelsToPatch) {
+  if (opaque || home->pixels.size() < kLeastPixelsToPatch) {
     patches.push_back(kWhole);
   } else {
     FindPatches();
@@ -39,7 +39,7 @@ bool Bitmap::IsCellEmpty(int left, int top) const {
   // Filtering spreads each pixel into its neighbours, so the ring around the cell counts too.
   for (int y = std::max(top - 1, 0); y < std::min(top + kCell + 1, height); ++y) {
     for (int x = std::max(left - 1, 0); x < std::min(left + kCell + 1, width); ++x) {
-      if (pixels[y * width + x].a != 0) return false;
+      if (home->pixels[y * width + x].a != 0) return false;
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct Pixel {
 
 inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
 
-/// Pixels that a `DrawList` can draw. They enter the atlas whenever they are needed there.
+/// Pixels that a `DrawList` can draw. They move into the atlas when they are first drawn, so that they are kept once,
+/// and come back when the atlas lets them go.
 class Bitmap {
  public:
   /// Takes rows from the top, their colours multiplied by their alpha. Throws `ArgumentError` for a wrong count.
@@ -33,7 +35,10 @@ class Bitmap {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  const std::vector<Pixel>& Pixels() const { return pixels; }
+  /// Rows from the top; empty while an atlas holds them.
+  const std::vector<Pixel>& Pixels() const { return home->pixels; }
+  /// What the pixels take, wherever they are.
+  size_t Bytes() const { return sizeof(Pixel) * width * height; }
   bool IsOpaque() const { return opaque; }
   /// Whether every pixel is solid white, so that it can be drawn without looking at them.
   bool IsWhite() const { return white; }
@@ -44,11 +49,12 @@ class Bitmap {
  private:
   friend class Atlas;
 
-  /// Where the atlas last put these pixels.
-  struct Placement {
-    std::uint64_t page = 0;
-    Vec2 bottomLeft{};
-    Vec2 extent{};
+  /// Where the pixels are. The atlas shares it, and learns from it whether the bitmap still lives when it lets a page
+  /// go.
+  struct Home {
+    std::vector<Pixel> pixels;  ///< Empty while a page holds them.
+    std::uint64_t page = 0;     ///< The atlas page that holds them, or 0.
+    glm::ivec2 corner{};        ///< Of the pixels on that page.
   };
 
   bool IsCellEmpty(int left, int top) const;
@@ -56,11 +62,10 @@ class Bitmap {
 
   int width;
   int height;
-  std::vector<Pixel> pixels;
+  std::shared_ptr<Home> home;
   bool opaque;
   bool white;
   std::vector<Rect> patches;
-  mutable Placement placement;
 };
 
 }  // namespace rq

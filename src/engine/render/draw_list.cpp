@@ -135,7 +135,7 @@ void DrawList::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, 
 }
 
 void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) {
-  if (bitmap.Pixels().empty()) return;
+  if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
   const Brush brush = MakeBrush(&bitmap, paint);
   // Patches do not share all their corners, so turned ones could leave pinholes between them.
   const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;

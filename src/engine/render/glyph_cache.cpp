@@ -47,7 +47,7 @@ const GlyphImage* Find(char32_t character, float pixelsPerEm, float outline) {
   auto& image = entry->second;
   if (isNew) {
     image = MakeImage(character, size, outlineSteps / kOutlineStepsPerPixel);
-    if (image) state.bytes += image->bitmap.Pixels().size() * sizeof(Pixel);
+    if (image) state.bytes += image->bitmap.Bytes();
   }
   return image ? &*image : nullptr;
 }

@@ -20,7 +20,7 @@ class Raster {
       : size(size), lastFrame(frame), image(std::move(image)) {}
 
   bool IsReady() const { return ready; }
-  size_t Bytes() const { return ready ? bitmap->Pixels().size() * sizeof(Pixel) : 0; }
+  size_t Bytes() const { return ready ? bitmap->Bytes() : 0; }
 
   /// A picture that cannot be rasterised is logged once and stays blank.
   const Bitmap& Finish() {

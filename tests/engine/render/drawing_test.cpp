@@ -275,14 +275,59 @@ TEST_F(Drawing, SpritesStaySharpWhenEnlargedAndSmoothWhenShrunk) {
 
 TEST_F(Drawing, TheEmptyStretchesOfALargeSpriteAreSkippedWithoutATrace) {
   WriteSprite("ring.svg", R"(<circle cx="160" cy="160" r="128" fill="none" stroke="#fff" stroke-width="9"/>)", "", 320);
-  const Snapshot frame = Show("\n    - {position: [160, 160], SpriteRenderer: {sprite: ring.svg}}");
   const Bitmap& bitmap = Assets::Load<Sprite>("ring.svg")->BitmapAt(1);
+  const std::vector<Pixel> pixels = bitmap.Pixels();  // The atlas takes them when they are drawn.
+  const Snapshot frame = Show("\n    - {position: [160, 160], SpriteRenderer: {sprite: ring.svg}}");
   float covered = 0;
   for (const Rect& patch : bitmap.Patches()) covered += patch.Width() * patch.Height();
   EXPECT_LT(covered, 0.6F);
   for (int y = 0; y < 320; ++y) {
-    for (int x = 0; x < 320; ++x) ASSERT_NEAR(frame.At(x, 319 - y).r, bitmap.Pixels()[y * 320 + x].r, 2);
+    for (int x = 0; x < 320; ++x) ASSERT_NEAR(frame.At(x, 319 - y).r, pixels[y * 320 + x].r, 2);
   }
+}
+
+TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
+  // Bitmaps this large get pages of their own, and only a few idle ones are kept.
+  constexpr int kSide = 640;
+  const auto pattern = [](int seed) {
+    std::vector<Pixel> pixels(kSide * kSide);
+    for (int i = 0; i < kSide * kSide; ++i) {
+      pixels[i] = {static_cast<std::uint8_t>(i % kSide), static_cast<std::uint8_t>(i / kSide * 3),
+                   static_cast<std::uint8_t>(seed * 40), 255};
+    }
+    return pixels;
+  };
+  std::vector<Bitmap> bitmaps;
+  for (int seed = 0; seed < 5; ++seed) bitmaps.emplace_back(kSide, kSide, pattern(seed));
+  const Rect screen{{0, 0}, {kSide, kSide}};
+
+  ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
+  EXPECT_TRUE(bitmaps[0].Pixels().empty());
+  for (int i = 1; i < 5; ++i) ShowSketch([&](DrawList& list) { list.Draw(bitmaps[i], screen); });
+  EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
+  EXPECT_TRUE(bitmaps[4].Pixels().empty());
+
+  const Snapshot again = ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
+  for (const auto& [x, y] : {std::pair(0, 0), {17, 300}, {359, 639}}) {
+    EXPECT_THAT(again.At(x, kSide - 1 - y), IsRgb(x % 256, y * 3 % 256, 0));
+  }
+}
+
+TEST_F(Drawing, ASharedPageIsAsLargeAsWhatItHoldsAndKeepsItWhenItGrows) {
+  const Bitmap small(8, 8, std::vector(64, Pixel{255, 0, 0, 255}));
+  ShowSketch([&](DrawList& list) { list.Draw(small, {{10, 10}, {18, 18}}); });
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{512 * 512 * 4});
+
+  std::vector<Bitmap> wide;
+  for (int i = 0; i < 3; ++i) wide.emplace_back(1000, 300, std::vector(300'000, Pixel{0, 0, 255, 255}));
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    for (const Bitmap& bitmap : wide) list.Draw(bitmap, {{100, 100}, {200, 130}});
+    list.Draw(small, {{10, 10}, {18, 18}});
+  });
+  EXPECT_THAT(frame.At(14, 14), kRed);
+  EXPECT_THAT(frame.At(150, 115), kBlue);
+  EXPECT_GT(Offscreen::Bind().TextureBytes(), size_t{512 * 512 * 4});
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{2048 * 1024 * 4});
 }
 
 TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {

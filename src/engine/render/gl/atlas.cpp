@@ -6,6 +6,7 @@ namespace rq {
 namespace {
 
 constexpr int kPageSide = 2048;
+constexpr int kFirstPageSide = 512;
 constexpr int kLongestSharedSide = 1536;
 constexpr size_t kMostSharedPixels = 400'000;
 constexpr int kShelfStep = 8;
@@ -19,27 +20,51 @@ void Upload(glm::ivec2 corner, glm::ivec2 size, const std::vector<Pixel>& pixels
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+/// Makes a texture the framebuffer to read from while it lasts.
+class Reading {
+ public:
+  explicit Reading(GLuint texture) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+  ~Reading() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+ private:
+  GLint previous = 0;
+  Gl::Object framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+};
+
 }  // namespace
 
+Atlas::~Atlas() {
+  for (Page& page : pages) GiveBack(page);
+}
+
 AtlasRegion Atlas::Place(const Bitmap& bitmap) {
-  const auto found = std::ranges::find(pages, bitmap.placement.page, &Page::id);
+  const Bitmap::Home& home = *bitmap.home;
+  const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
-      std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.pixels.size() > kMostSharedPixels;
+      std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
   page.lastFrame = frame;
-  return {page.texture, bitmap.placement.bottomLeft, bitmap.placement.extent};
+  const Vec2 size(page.size);
+  return {page.texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
+          Vec2(bitmap.width, -bitmap.height) / size};
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
   if (!shared) return std::nullopt;
   Shelf* best = nullptr;
   for (Shelf& shelf : shelves) {
-    const bool fits = shelf.height >= room.y && shelf.filled + room.x <= size.x;
+    const bool fits = shelf.height >= room.y && shelf.filled + room.x <= kPageSide;
     if (fits && (!best || shelf.height < best->height)) best = &shelf;
   }
   const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
   const int height = (room.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if ((!best || best->height > height * 2) && top + height <= size.y) best = &shelves.emplace_back(top, height, 0);
+  if ((!best || best->height > height * 2) && top + height <= kPageSide) best = &shelves.emplace_back(top, height, 0);
   if (!best) return std::nullopt;
   return glm::ivec2(std::exchange(best->filled, best->filled + room.x), best->top);
 }
@@ -50,35 +75,73 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
 
 Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
   Page& page = AddPage({bitmap.width, bitmap.height}, false);
-  Upload({0, 0}, page.size, bitmap.pixels);
-  bitmap.placement = {page.id, {0, 1}, {1, -1}};
+  Upload({0, 0}, page.size, bitmap.home->pixels);
+  Settle(page, bitmap, {0, 0});
   return page;
 }
 
 Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
   // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
   const glm::ivec2 room(bitmap.width + 2, bitmap.height + 2);
+  const std::vector<Pixel>& pixels = bitmap.home->pixels;
   padded.clear();
   for (int y = -1; y <= bitmap.height; ++y) {
-    const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
+    const auto row = pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
     padded.push_back(row[0]);
     padded.insert(padded.end(), row, row + bitmap.width);
     padded.push_back(row[bitmap.width - 1]);
   }
 
   for (size_t index = 0;; ++index) {
-    Page& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kPageSide), true);
+    Page& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kFirstPageSide), true);
     const std::optional<glm::ivec2> corner = page.Reserve(room);
     if (!corner) continue;
+    Cover(page, *corner + room);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     Upload(*corner, room, padded);
-    bitmap.placement = {page.id, Vec2(corner->x + 1, corner->y + 1 + bitmap.height) / float{kPageSide},
-                        Vec2(bitmap.width, -bitmap.height) / float{kPageSide}};
+    Settle(page, bitmap, *corner + 1);
     return page;
   }
 }
 
+void Atlas::Cover(Page& page, glm::ivec2 end) {
+  glm::ivec2 size = page.size;
+  while (size.x < end.x) size.x *= 2;
+  while (size.y < end.y) size.y *= 2;
+  if (size == page.size) return;
+  Gl::Object texture = Gl::MakeTexture(size);
+  {
+    const Reading reading(page.texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.size.x, page.size.y);
+  }
+  retired.push_back(std::exchange(page.texture, std::move(texture)));
+  page.size = size;
+}
+
+void Atlas::Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner) {
+  Bitmap::Home& home = *bitmap.home;
+  home.page = page.id;
+  home.corner = corner;
+  std::vector<Pixel>().swap(home.pixels);
+  page.residents.push_back({bitmap.home, {bitmap.width, bitmap.height}});
+}
+
+void Atlas::GiveBack(Page& page) {
+  std::optional<Reading> reading;
+  for (const Resident& resident : page.residents) {
+    const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
+    if (!home || home->page != page.id) continue;
+    if (!reading) reading.emplace(page.texture);
+    home->pixels.resize(static_cast<size_t>(resident.size.x) * resident.size.y);
+    glReadPixels(home->corner.x, home->corner.y, resident.size.x, resident.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 home->pixels.data());
+    home->page = 0;
+  }
+  page.residents.clear();
+}
+
 void Atlas::EndFrame() {
+  retired.clear();
   DropSpilledPages();
   DropIdlePages();
   ++frame;
@@ -90,6 +153,9 @@ void Atlas::DropSpilledPages() {
   // Pictures that take turns may not fit together; one page more is then better than repacking at every turn.
   const int tolerated = frame - firstFrameOfPages < kFramesBetweenRepacks ? 1 : 0;
   if (shared <= pagesNeeded + tolerated) return;
+  for (Page& page : pages) {
+    if (page.shared) GiveBack(page);
+  }
   std::erase_if(pages, [](const Page& page) { return page.shared; });
   firstFrameOfPages = frame + 1;
 }
@@ -97,8 +163,10 @@ void Atlas::DropSpilledPages() {
 void Atlas::DropIdlePages() {
   const auto idle = [&](const Page& page) { return !page.shared && page.lastFrame < frame; };
   while (std::ranges::count_if(pages, idle) > kIdlePagesKept) {
-    pages.erase(
-        std::ranges::min_element(pages, {}, [&](const Page& page) { return idle(page) ? page.lastFrame : frame; }));
+    const auto oldest =
+        std::ranges::min_element(pages, {}, [&](const Page& page) { return idle(page) ? page.lastFrame : frame; });
+    GiveBack(*oldest);
+    pages.erase(oldest);
   }
 }
 

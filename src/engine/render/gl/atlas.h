@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,10 +20,18 @@ struct AtlasRegion {
   Vec2 extent{};
 };
 
-/// The textures that hold what is being drawn. Small bitmaps share pages; a large one gets a page of its own. Nothing
-/// is ever taken out of a page: once they spill over, all are thrown away and the next frame brings back what it needs.
+/// The textures that hold what is being drawn. Small bitmaps share pages, each texture only as large as what it holds;
+/// a large one gets a page of its own. A page takes the pixels of the bitmaps on it, and gives them back to those that
+/// still live when it goes. Nothing is ever taken out of a page: once they spill over, all go, and the next frame
+/// brings back what it needs.
 class Atlas {
  public:
+  Atlas() = default;
+  /// Gives every bitmap its pixels back.
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
   /// Uploads the bitmap unless it is here already. The region holds to the end of the frame.
   AtlasRegion Place(const Bitmap& bitmap);
   /// Frees the pages that are no longer worth keeping.
@@ -38,24 +47,40 @@ class Atlas {
     int filled;
   };
 
+  /// A bitmap whose pixels went onto a page.
+  struct Resident {
+    std::weak_ptr<Bitmap::Home> home;
+    glm::ivec2 size;
+  };
+
   struct Page {
+    /// Finds room on the page as it will be when it has grown to its full size.
     std::optional<glm::ivec2> Reserve(glm::ivec2 room);
 
     std::uint64_t id;
-    glm::ivec2 size;
+    glm::ivec2 size;  ///< Of its texture.
     bool shared;
     Gl::Object texture;
     std::vector<Shelf> shelves;
+    std::vector<Resident> residents;
     std::int64_t lastFrame = 0;
   };
 
   Page& AddPage(glm::ivec2 size, bool shared);
   Page& UploadAlone(const Bitmap& bitmap);
   Page& UploadShared(const Bitmap& bitmap);
+  /// Grows the page's texture until it reaches `end`, keeping what it holds.
+  void Cover(Page& page, glm::ivec2 end);
+  /// Hands the pixels to the page.
+  static void Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner);
+  /// Copies the pixels of the bitmaps on the page that still live back into them.
+  static void GiveBack(Page& page);
   void DropSpilledPages();
   void DropIdlePages();
 
   std::vector<Page> pages;
+  std::vector<Gl::Object>
+      retired;  ///< Textures that pages have outgrown; drawing may use them to the end of the frame.
   std::vector<Pixel> padded;
   std::int64_t frame = 0;
   std::int64_t firstFrameOfPages = 0;
