@@ -7,6 +7,8 @@
 #include <optional>
 #include <thread>
 
+#include <malloc.h>
+
 #include "base/immortal.h"
 #include "base/log.h"
 #include "base/task.h"
@@ -57,10 +59,18 @@ struct Store {
   std::atomic<std::int64_t> frame = 0;
   std::mutex mutex;
   std::vector<std::shared_ptr<Raster>> kept;
+  std::atomic<int> rasterizing = 0;  ///< Bitmaps that the task pool has yet to finish.
 };
 
 void FinishInBackground(std::shared_ptr<Raster> raster) {
-  TaskPool::Post([raster = std::move(raster)] { raster->Finish(); });
+  ++Immortal<Store>().rasterizing;
+  TaskPool::Post([raster = std::move(raster)]() mutable {
+    raster->Finish();
+    raster.reset();
+    // Rasterising frees much on the pool's threads, which the allocator would keep for them; the last of a batch
+    // gives it back.
+    if (--Immortal<Store>().rasterizing == 0) malloc_trim(0);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
+
+#include <malloc.h>
+
 #include "base/immortal.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefetch.h"
@@ -107,9 +111,13 @@ Ref<GameObject> Scenes::FindObject(std::string_view path, Include include) {
 void Scenes::AdvanceLoads() {
   auto& loads = Immortal<State>().loads;
   for (size_t i = 0, count = loads.size(); i < count; ++i) loads[i]->Advance();
+  const bool finished = std::ranges::any_of(loads, [](const auto& load) { return load->done; });
   // One that is held back and that nobody can release any more is dropped.
   std::erase_if(loads,
                 [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+  // The old scene and what the load parsed are freed now, much of it on the task pool's threads, whose memory the
+  // allocator would otherwise keep for them.
+  if (finished) malloc_trim(0);
 }
 
 void Scenes::WaitForFiles() {
