@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/host/data_folder.h"
 #include "engine/host/desktop_host.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   using namespace rq;
   // A file that reaches the size limit is then a write that fails, which the game keeps and tells of, not its end.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Each thread that allocates would otherwise get an arena of its own, and keep what it frees there.
+  mallopt(M_ARENA_MAX, 2);
   const Game game = ShippedGame();
   LaunchOptions options;
   bool verbose = false;
