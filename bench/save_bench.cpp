@@ -14,12 +14,14 @@ namespace {
 using namespace Norvo::SaveGameSystem;
 using StorageServices::StorageService_FileSplit;
 
-/// Stores no document, and takes `delay` over each.
-struct PretendDisk final : FileSystem {
-  void Write(const Path&, std::string_view) override { std::this_thread::sleep_for(delay); }
-  void Rename(const Path&, const Path&) override {}
-
+/// The real disk, taking `delay` longer over each file that it writes.
+struct SlowDisk final : FileSystem {
   std::chrono::milliseconds delay{0};
+
+ protected:
+  void Before(Operation operation, const Path&) override {
+    if (operation == Operation::Write) std::this_thread::sleep_for(delay);
+  }
 };
 
 struct BenchDatabase {
@@ -29,7 +31,7 @@ struct BenchDatabase {
     database.OpenDatabase();
   }
 
-  PretendDisk disk;
+  SlowDisk disk;
   Database database{"bench", std::make_unique<StorageService_FileSplit>(disk)};
 };
 

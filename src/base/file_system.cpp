@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <stdio.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/errors.h"
 #include "base/immortal.h"
 #include "base/scope_exit.h"
 
@@ -16,40 +19,94 @@ namespace rq {
 namespace {
 
 using Path = FileSystem::Path;
+using Operation = FileSystem::Operation;
+
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolder = S_IRWXU;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno) {
-  throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+                  error);
 }
 
-void SyncParentOf(const Path& path) {
-  const Path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) Fail("open", folder);
-  const ScopeExit closing([&] { close(handle); });
+// A name that stays inside its folder.
+void CheckName(std::string_view name, const Path& folder) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    throw FileError(fmt::format("Not a name inside {}: {}", folder.string(), name), EINVAL);
+  }
+}
+
+void WriteAll(int handle, std::string_view content, const Path& path) {
+  while (!content.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(handle, content.data(), content.size()));
+    if (count < 0) Fail("write", path);
+    content.remove_prefix(count);
+  }
+}
+
+void SyncDescriptor(int handle, const Path& path) {
   // Some file systems cannot sync a folder at all.
-  if (fsync(handle) != 0 && errno != EINVAL) Fail("sync", folder);
+  if (fsync(handle) != 0 && errno != EINVAL) Fail("sync", path);
 }
 
 }  // namespace
 
+bool FileError::IsMachineFault() const {
+  return code == EFBIG || code == ENOSPC || code == EDQUOT || code == EIO || code == EROFS;
+}
+
+FileSystem::Folder::~Folder() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+FileSystem::Folder::Folder(Folder&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), path(std::move(other.path)) {}
+
+FileSystem::Folder& FileSystem::Folder::operator=(Folder&& other) noexcept {
+  if (this != &other) {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = std::exchange(other.descriptor, -1);
+    path = std::move(other.path);
+  }
+  return *this;
+}
+
 FileSystem& FileSystem::Real() { return Immortal<FileSystem>(); }
 
+std::string FileSystem::UnforeseeableName(std::string_view stem, std::string_view suffix) {
+  std::array<unsigned char, 16> bytes{};
+  for (size_t filled = 0; filled < bytes.size();) {
+    const ssize_t count = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (count < 0 && errno != EINTR) Fail("draw random bytes for", Path(stem));
+    if (count > 0) filled += count;
+  }
+  std::string name = fmt::format("{}.", stem);
+  for (const unsigned char byte : bytes) name += fmt::format("{:02x}", byte);
+  return name + std::string(suffix);
+}
+
 void FileSystem::Replace(const Path& file, std::string_view content) {
-  const Path draft = file.string() + ".tmp";
+  const Folder folder = OpenFolder(file.has_parent_path() ? file.parent_path() : Path("."));
+  const std::string name = file.filename();
+  const std::string draft = UnforeseeableName(name, ".tmp");
   try {
-    Write(draft, content);
-    Rename(draft, file);
+    WriteNew(folder, draft, content);
+    Rename(folder, draft, name);
+    Sync(folder);
   } catch (const IoError&) {
-    unlink(draft.c_str());
+    unlinkat(folder.descriptor, draft.c_str(), 0);
     throw;
   }
 }
 
 std::optional<std::string> FileSystem::Read(const Path& file) {
-  const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  Before(Operation::Open, file);
+  const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (handle < 0 && errno == ENOENT) return std::nullopt;
   if (handle < 0) Fail("open", file);
   const ScopeExit closing([&] { close(handle); });
+  Before(Operation::Read, file);
   std::string content;
   std::array<char, 16384> block;
   while (const ssize_t count = TEMP_FAILURE_RETRY(read(handle, block.data(), block.size()))) {
@@ -60,39 +117,186 @@ std::optional<std::string> FileSystem::Read(const Path& file) {
 }
 
 void FileSystem::Write(const Path& file, std::string_view content) {
-  const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  Before(Operation::Create, file);
+  const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
   if (handle < 0) Fail("create", file);
   const ScopeExit closing([&] { close(handle); });
-  while (!content.empty()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(write(handle, content.data(), content.size()));
-    if (count < 0) Fail("write", file);
-    content.remove_prefix(count);
-  }
-  if (fsync(handle) != 0) Fail("sync", file);
+  Before(Operation::Write, file);
+  WriteAll(handle, content, file);
+  Before(Operation::Sync, file);
+  SyncDescriptor(handle, file);
 }
 
 void FileSystem::Rename(const Path& from, const Path& to) {
+  Before(Operation::Rename, to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
-  SyncParentOf(to);
+  const Path folder = to.has_parent_path() ? to.parent_path() : ".";
+  Sync(OpenFolder(folder));
 }
 
 void FileSystem::Remove(const Path& file) {
+  Before(Operation::Remove, file);
   if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
 }
 
-void FileSystem::CreateFolder(const Path& folder) {
-  std::error_code error;
-  if (std::filesystem::create_directories(folder, error)) SyncParentOf(folder);
-  if (error) Fail("create", folder, error.value());
+void FileSystem::CreateFolder(const Path& folder) { OpenFolder(folder); }
+
+std::vector<std::string> FileSystem::List(const Path& folder) { return List(OpenFolder(folder)); }
+
+FileSystem::Folder FileSystem::OpenFolder(const Path& path) {
+  Before(Operation::Open, path);
+  int handle = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0 && errno == ENOENT) {
+    if (path.has_parent_path() && path.parent_path() != path) OpenFolder(path.parent_path());
+    Before(Operation::MakeFolder, path);
+    if (mkdir(path.c_str(), kPrivateFolder) != 0 && errno != EEXIST) Fail("create", path);
+    handle = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  if (handle < 0) Fail("open", path);
+  return Folder(handle, path);
 }
 
-std::vector<std::string> FileSystem::List(const Path& folder) {
-  std::vector<std::string> names;
-  try {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  } catch (const std::filesystem::filesystem_error& error) {
-    Fail("list", folder, error.code().value());
+std::optional<FileSystem::Folder> FileSystem::OpenFolder(const Folder& at, std::string_view name, bool create) {
+  CheckName(name, at.path);
+  const Path path = at.path / name;
+  const std::string text(name);
+  Before(Operation::Open, path);
+  int handle = openat(at.descriptor, text.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (handle < 0 && errno == ENOENT) {
+    if (!create) return std::nullopt;
+    Before(Operation::MakeFolder, path);
+    if (mkdirat(at.descriptor, text.c_str(), kPrivateFolder) != 0 && errno != EEXIST) Fail("create", path);
+    Before(Operation::SyncFolder, at.path);
+    SyncDescriptor(at.descriptor, at.path);
+    handle = openat(at.descriptor, text.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   }
+  if (handle < 0) Fail("open", path);
+  return Folder(handle, path);
+}
+
+FileSystem::Found FileSystem::Read(const Folder& at, std::string_view name, std::size_t limit) {
+  CheckName(name, at.path);
+  const Path path = at.path / name;
+  const std::string text(name);
+  Before(Operation::Open, path);
+  // Not blocking, so that a pipe planted under the name cannot stall the reader.
+  const int handle = openat(at.descriptor, text.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) {
+    if (errno == ENOENT) return {};
+    if (errno == ELOOP) return {.kind = Found::Kind::Link};
+    Fail("open", path);
+  }
+  const ScopeExit closing([&] { close(handle); });
+  struct stat status{};
+  if (fstat(handle, &status) != 0) Fail("inspect", path);
+  if (!S_ISREG(status.st_mode)) return {.kind = Found::Kind::Other};
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return {.kind = Found::Kind::TooLarge};
+
+  Before(Operation::Read, path);
+  Found found{.kind = Found::Kind::File};
+  found.content.resize(static_cast<size_t>(status.st_size));
+  size_t filled = 0;
+  for (;;) {
+    // One byte of room beyond the size shows a file that grew meanwhile.
+    if (filled == found.content.size()) found.content.resize(filled + 1);
+    const ssize_t count =
+        TEMP_FAILURE_RETRY(read(handle, found.content.data() + filled, found.content.size() - filled));
+    if (count < 0) Fail("read", path);
+    if (count == 0) break;
+    filled += count;
+    if (filled > limit) return {.kind = Found::Kind::TooLarge};
+  }
+  found.content.resize(filled);
+  return found;
+}
+
+FileSystem::Found::Kind FileSystem::Inspect(const Folder& at, std::string_view name, std::size_t limit) {
+  CheckName(name, at.path);
+  Before(Operation::Open, at.path / name);
+  struct stat status{};
+  if (fstatat(at.descriptor, std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return Found::Kind::Missing;
+    Fail("inspect", at.path / name);
+  }
+  if (S_ISLNK(status.st_mode)) return Found::Kind::Link;
+  if (!S_ISREG(status.st_mode)) return Found::Kind::Other;
+  return static_cast<std::uintmax_t>(status.st_size) > limit ? Found::Kind::TooLarge : Found::Kind::File;
+}
+
+void FileSystem::WriteNew(const Folder& at, std::string_view name, std::string_view content) {
+  WriteNew(at, {{std::string(name), content}});
+}
+
+void FileSystem::WriteNew(const Folder& at, const std::vector<std::pair<std::string, std::string_view>>& files) {
+  std::vector<int> handles;
+  const ScopeExit closing([&] {
+    for (const int handle : handles) close(handle);
+  });
+  for (const auto& [name, content] : files) {
+    CheckName(name, at.path);
+    const Path path = at.path / name;
+    Before(Operation::Create, path);
+    const int handle =
+        openat(at.descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+    if (handle < 0) Fail("create", path);
+    handles.push_back(handle);
+    Before(Operation::Write, path);
+    WriteAll(handle, content, path);
+  }
+  for (size_t index = 0; index < files.size(); ++index) {
+    const Path path = at.path / files[index].first;
+    Before(Operation::Sync, path);
+    SyncDescriptor(handles[index], path);
+  }
+}
+
+void FileSystem::Rename(const Folder& at, std::string_view from, std::string_view to) {
+  CheckName(from, at.path);
+  CheckName(to, at.path);
+  Before(Operation::Rename, at.path / to);
+  if (renameat(at.descriptor, std::string(from).c_str(), at.descriptor, std::string(to).c_str()) != 0) {
+    Fail("rename", at.path / from);
+  }
+}
+
+void FileSystem::Move(const Folder& from, std::string_view name, const Folder& to, std::string_view newName) {
+  CheckName(name, from.path);
+  CheckName(newName, to.path);
+  Before(Operation::Rename, to.path / newName);
+  if (renameat2(from.descriptor, std::string(name).c_str(), to.descriptor, std::string(newName).c_str(),
+                RENAME_NOREPLACE) != 0) {
+    Fail("move", from.path / name);
+  }
+}
+
+void FileSystem::Remove(const Folder& at, std::string_view name) {
+  CheckName(name, at.path);
+  Before(Operation::Remove, at.path / name);
+  if (unlinkat(at.descriptor, std::string(name).c_str(), 0) != 0 && errno != ENOENT) Fail("remove", at.path / name);
+}
+
+void FileSystem::Sync(const Folder& folder) {
+  Before(Operation::SyncFolder, folder.path);
+  SyncDescriptor(folder.descriptor, folder.path);
+}
+
+std::vector<std::string> FileSystem::List(const Folder& folder) {
+  Before(Operation::List, folder.path);
+  const int handle = openat(folder.descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) Fail("list", folder.path);
+  DIR* const listing = fdopendir(handle);
+  if (!listing) {
+    close(handle);
+    Fail("list", folder.path);
+  }
+  const ScopeExit closing([&] { closedir(listing); });
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  if (errno != 0) Fail("list", folder.path);
   return names;
 }
 

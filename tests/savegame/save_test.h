@@ -16,36 +16,18 @@
 
 namespace rq::Norvo::SaveGameSystem {
 
-/// The real files, with a hook that may throw, wait or take notes at each operation.
+/// The real files, with a hook that may throw, wait, end the process or take notes before each operation.
 struct WatchedFiles final : FileSystem {
+  static std::string_view NameOf(Operation operation) {
+    static constexpr std::string_view kNames[] = {"open",   "read",   "create", "write",   "sync",
+                                                  "rename", "remove", "mkdir",  "syncdir", "list"};
+    return kNames[static_cast<int>(operation)];
+  }
+
   std::function<void(std::string_view operation, const Path& path)> hook = [](auto, auto) {};
 
-  std::optional<std::string> Read(const Path& file) override {
-    hook("read", file);
-    return FileSystem::Read(file);
-  }
-  /// The hook finds the file half written.
-  void Write(const Path& file, std::string_view content) override {
-    FileSystem::Write(file, content.substr(0, content.size() / 2));
-    hook("write", file);
-    FileSystem::Write(file, content);
-  }
-  void Rename(const Path& from, const Path& to) override {
-    hook("rename", to);
-    FileSystem::Rename(from, to);
-  }
-  void Remove(const Path& file) override {
-    hook("remove", file);
-    FileSystem::Remove(file);
-  }
-  void CreateFolder(const Path& folder) override {
-    hook("create", folder);
-    FileSystem::CreateFolder(folder);
-  }
-  std::vector<std::string> List(const Path& folder) override {
-    hook("list", folder);
-    return FileSystem::List(folder);
-  }
+ protected:
+  void Before(Operation operation, const Path& path) override { hook(NameOf(operation), path); }
 };
 
 class SaveTest : public EngineTest {

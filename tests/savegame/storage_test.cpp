@@ -4,6 +4,7 @@
 #include "savegame/save_test.h"
 #include "savegame/security/base64.h"
 #include "savegame/storage/file_merge.h"
+#include "savegame/storage/save_status.h"
 
 namespace rq::Norvo::SaveGameSystem {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(SaveFiles, SingleFileStoresKeepTheirEncodings) {
       "FileMerge4", [&](auto key) { return object(EncryptString(top, key), EncryptString(bag, key)); });
 }
 
-TEST_F(SaveFiles, AFlushWritesTheCounterFirstAndRemovesLast) {
+TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
   WatchedFiles disk;
   const auto db = Open("0", disk);
   (*db)["untouched"]["x"];
@@ -103,12 +104,26 @@ TEST_F(SaveFiles, AFlushWritesTheCounterFirstAndRemovesLast) {
 
   std::vector<std::string> steps;
   disk.hook = [&](std::string_view operation, const auto& path) {
-    if (operation != "write") steps.push_back(std::string(operation) + " " + path.filename().string());
+    std::string name = path.filename().string();
+    if (StorageServices::SaveFolder::IsDraft(name)) name = name.substr(0, name.size() - 37) + ".draft";
+    if (operation != "open" && operation != "list") steps.push_back(std::string(operation) + " " + name);
   };
   (*db)["list"].DeleteChild("old");
   for (int value = 0; value < 3; ++value) (*db)["list"]["new"]["x"].SetInt(value);
   db->SaveAllChangesImmediately();
-  EXPECT_THAT(steps, ElementsAre("rename db.dat", "rename n.104.dat", "rename n.102.dat", "remove n.103.dat"));
+  std::vector<std::string> expected;
+  const char* const drafts[] = {"db.dat", "n.104.dat", "n.102.dat", "sums.dat", "commit.dat"};
+  for (const char* name : drafts) {
+    expected.push_back(fmt::format("create {}.draft", name));
+    expected.push_back(fmt::format("write {}.draft", name));
+  }
+  for (const char* name : drafts) expected.push_back(fmt::format("sync {}.draft", name));
+  std::ranges::copy(std::vector<std::string>{"rename commit.dat", "syncdir db.0", "rename db.dat.prev", "rename db.dat",
+                                             "rename n.104.dat.prev", "rename n.104.dat", "rename n.102.dat.prev",
+                                             "rename n.102.dat", "rename sums.dat", "remove n.103.dat",
+                                             "remove n.103.dat.prev", "syncdir db.0", "remove commit.dat"},
+                    std::back_inserter(expected));
+  EXPECT_THAT(steps, ElementsAreArray(expected));
 }
 
 TEST(FlushSchedule, GathersABurstButNotForEver) {
@@ -237,17 +252,27 @@ TEST_F(SaveThreaded, TheWriterRetriesAFailedWriteAndLogsItOnce) {
     std::atomic<int> failures = 0;
     WatchedFiles disk;
     disk.hook = [&](std::string_view operation, const auto& path) {
-      if (operation == "write" && path.filename() == "db.dat.tmp" && ++failures <= 3) throw IoError("The disk is full");
+      const std::string name = path.filename();
+      if (operation == "write" && name.starts_with("db.dat.") && ++failures <= 3) {
+        throw FileError("The disk is full", ENOSPC);
+      }
     };
     const auto db = open(disk);
     (*db)["a"].SetInt(1);
-    ASSERT_TRUE(Eventually([&] { return failures > 3; }));
-    EXPECT_TRUE(Eventually([&] { return (*open(FileSystem::Real())).HasChild("a"); }));
+    ASSERT_TRUE(Eventually([&] { return failures > 0; }));
+    const auto failure = SaveStatus::CurrentFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->why, "The disk is full");
+    // One database at a time may have the folder, so the second looks only once the first has written.
+    ASSERT_TRUE(Eventually([&] { return !db->HasChangesNeedWriteToStorage() && !SaveStatus::CurrentFailure(); }));
+    EXPECT_EQ(failures, 4);
+    EXPECT_TRUE((*open(FileSystem::Real())).HasChild("a"));
     EXPECT_THAT(log.TakeExceptions(), ElementsAre("The disk is full"));
   };
   exercise([](FileSystem& disk) { return OpenWithWriter("0", disk); });
   exercise([](FileSystem& disk) { return OpenWithWriter<StorageService_FileMerge>("0", disk); });
-  EXPECT_EQ(log.Count("Thread Update To Disk restart success"), 1);
+  // A failed write is no fault of the writer, which goes on.
+  EXPECT_EQ(log.Count("Thread Update To Disk restart success"), 0);
 }
 
 TEST_F(SaveThreaded, PreloadsFillTheChildrenAskedFor) {

@@ -41,6 +41,7 @@ void Prepare(const Game& game, const LaunchOptions& options) {
 }
 
 void Start() {
+  const FrameLoop::Section starting;
   auto& state = Immortal<State>();
   const std::string scene = Settings::Text("firstScene", state.game.firstScene);
   if (!scene.empty() && !Scenes::LoadNow(scene)) throw Error(fmt::format("The scene '{}' cannot be loaded", scene));

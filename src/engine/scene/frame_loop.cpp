@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
 
 #include "base/immortal.h"
@@ -20,6 +21,10 @@ struct Loop {
   double unstepped = 0;  // Game time that no fixed step has covered yet.
 };
 
+// Sequentially consistent: a section is open before its first change takes a lock, so a thread that reads "closed"
+// under that lock has seen none of its changes.
+std::atomic<int> openSections = 0;
+
 }  // namespace
 
 void FrameLoop::Attach(Phase phase, std::function<void()> system) {
@@ -31,9 +36,19 @@ void FrameLoop::Run(Phase phase) {
   for (size_t i = 0; i < systems.size(); ++i) Log::Guard(systems[i]);
 }
 
+FrameLoop::Section::Section() { openSections.fetch_add(1); }
+
+FrameLoop::Section::~Section() {
+  if (openSections.load() == 1) Run(Phase::FrameEnd);
+  openSections.fetch_sub(1);
+}
+
+bool FrameLoop::IsBetweenFrames() { return openSections.load() == 0; }
+
 void FrameLoop::Skip(double elapsed) { Time::realNow += elapsed; }
 
 void FrameLoop::Tick(double elapsed, bool paused) {
+  const Section frame;
   Skip(elapsed);
   if (!paused) AdvanceGameTime(elapsed);
   Run(Phase::Always);

@@ -56,6 +56,11 @@ std::string GetOrCreateDbPassInFile(const std::filesystem::path& file, std::stri
   });
 }
 
+std::string GetOrCreateDbPass(const std::optional<std::string>& stored, std::string_view databaseId,
+                              const std::function<void(const std::string& encrypted)>& store) {
+  return GetOrCreate(stored, GetP(databaseId), store);
+}
+
 std::string GetOrCreateDbPassInPlayerPref(std::string_view databaseId) {
   const std::string key = GetP(databaseId);
   const std::string name = SGAesEncrypt::EncryptString("sg.pass_manager.db." + std::string(databaseId), key);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ std::string RandomDbPass();
 /// and `FormatError` or `CryptographicError` for a damaged file.
 std::string GetOrCreateDbPassInFile(const std::filesystem::path& file, std::string_view databaseId,
                                     FileSystem& files = FileSystem::Real());
+
+/// The password in `stored`; when that is missing or blank, a new one that `store` is given encrypted.
+std::string GetOrCreateDbPass(const std::optional<std::string>& stored, std::string_view databaseId,
+                              const std::function<void(const std::string& encrypted)>& store);
 
 /// The same, kept among the preferences.
 std::string GetOrCreateDbPassInPlayerPref(std::string_view databaseId);

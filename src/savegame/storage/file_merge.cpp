@@ -48,6 +48,7 @@ std::string ParseDictToString(const SGJsonNode& entries) {
 std::filesystem::path SingleFileStorage::DataFolder() const { return Application::DataFolder(); }
 
 void SingleFileStorage::OpenFiles() {
+  files.CreateFolder(rootFolderPath);
   LoadKey();
   const std::string text = File_ReadAllText();
   if (text.empty()) return;

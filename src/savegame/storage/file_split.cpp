@@ -1,6 +1,9 @@
 #include "savegame/storage/file_split.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -9,31 +12,37 @@
 #include "base/utf.h"
 #include "savegame/json/exact_long.h"
 #include "savegame/save_game.h"
+#include "savegame/security/sg_pass_manager.h"
 #include "savegame/tree/document.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 namespace {
 
 using namespace Security::SGAesEncrypt;
+using Found = FileSystem::Found;
 
-// Runs `read`, and logs what it throws about damaged content. A file that cannot be opened is not damaged.
-template <class Read>
-bool IsIntact(Read read) {
-  try {
-    read();
-    return true;
-  } catch (const CryptographicError&) {
-    Log::Exception();
-  } catch (const FormatError&) {
-    Log::Exception();
-  }
-  return false;
+constexpr std::string_view kNodePrefix = "n.";
+constexpr std::string_view kNodeSuffix = ".dat";
+
+std::string NodeFileName(std::int64_t nodeId) { return fmt::format("n.{}.dat", nodeId); }
+
+bool LooksLikeNodeFile(std::string_view name) {
+  return name.starts_with(kNodePrefix) && name.ends_with(kNodeSuffix) &&
+         name.size() > kNodePrefix.size() + kNodeSuffix.size();
 }
 
-// 0 for any other file than a node's.
-std::int64_t NodeIdOfFile(const std::filesystem::path& name) {
-  const std::string stem = name.stem();
-  return stem.starts_with("n.") && name.extension() == ".dat" ? Invariant::ParseLong(stem.substr(2)).value_or(0) : 0;
+// The id of a name that the store makes for a node, in its one spelling; nothing for any other name.
+std::optional<std::int64_t> NodeIdOfFile(std::string_view name) {
+  if (!LooksLikeNodeFile(name)) return std::nullopt;
+  const std::string_view digits =
+      name.substr(kNodePrefix.size(), name.size() - kNodePrefix.size() - kNodeSuffix.size());
+  if (digits.empty() || digits.size() > 19 || digits[0] < '1' || digits[0] > '9' ||
+      !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const auto id = Invariant::ParseLong(digits);
+  if (!id || *id <= 0) return std::nullopt;
+  return id;
 }
 
 std::int64_t NodeIdSeqOf(const SGJsonNode& document) {
@@ -45,38 +54,93 @@ std::int64_t NodeIdSeqOf(const SGJsonNode& document) {
 std::filesystem::path StorageService_FileSplit::DataFolder() const { return SaveGame::PersistentDataPath(); }
 
 std::filesystem::path StorageService_FileSplit::GetFilePath_Node(std::int64_t nodeId) const {
-  return rootFolderPath / fmt::format("n.{}.dat", nodeId);
+  return rootFolderPath / NodeFileName(nodeId);
 }
 
 void StorageService_FileSplit::OpenFiles() {
-  if (TryOpenExisting()) return;
-  quarantine.MoveAside(rootFolderPath);
-  highestFileId = 0;
-  LoadKey();
+  {
+    const FileSystem::Folder data = files.OpenFolder(DataFolder());
+    const FileSystem::Folder saves = SaveFolder::OpenOrMoveAside(files, data, "SaveGame");
+    kindFolder = SaveFolder::OpenOrMoveAside(files, saves, rootFolderPath.parent_path().filename().string());
+  }
+  folder = std::make_unique<SaveFolder>(files, *kindFolder, rootFolderPath.filename().string());
+  folder->Recover();
+  if (const std::string why = TryOpenExisting(); !why.empty()) {
+    folder->MoveAllAside(why);
+    highestFileId = 0;
+    openedTop = {};
+    LoadPassword({});
+  }
 }
 
-bool StorageService_FileSplit::TryOpenExisting() {
-  const std::vector<std::string> names = files.List(rootFolderPath);
-  for (const std::string& name : names) highestFileId = std::max(highestFileId, NodeIdOfFile(name));
-  const bool hasNodes = highestFileId > 0;
-  const bool hasDocuments = hasNodes || std::ranges::count(names, kDbFileName) > 0;
-  if (hasDocuments && Invariant::Trim(files.Read(filePath_DatabasePass).value_or("")).empty()) return false;
+std::string StorageService_FileSplit::TryOpenExisting() {
+  const std::vector<std::string> names = folder->List();
+  std::map<std::int64_t, std::string> nodeFiles;
+  for (const std::string& name : names) {
+    const std::string base = name.ends_with(SaveFolder::kPreviousSuffix)
+                                 ? name.substr(0, name.size() - SaveFolder::kPreviousSuffix.size())
+                                 : name;
+    if (!LooksLikeNodeFile(base)) continue;
+    if (const auto id = NodeIdOfFile(base)) {
+      nodeFiles.emplace(*id, name);
+    } else {
+      Log::Guard([&] { folder->MoveAside(name, "is not a name that the store makes"); });
+    }
+  }
+  const bool hasDocuments = !nodeFiles.empty() || std::ranges::any_of(names, [](const std::string& name) {
+    return name.starts_with(kDbFileName);
+  });
 
-  if (!IsIntact([this] { LoadKey(); })) {
+  Found password;
+  try {
+    password = folder->Read(SaveFolder::kPasswordName);
+  } catch (const IoError&) {
+    Log::Exception();
+    return "has a password file that cannot be read";
+  }
+  if (password.kind != Found::Kind::File && password.kind != Found::Kind::Missing) {
+    return "has a password file that is no plain file";
+  }
+  if (hasDocuments && Invariant::Trim(password.content).empty()) return "has lost its password";
+  try {
+    LoadPassword(password);
+  } catch (const CryptographicError&) {
+    Log::Exception();
     Log::Error("Get DB Pass Error -> Delete database and re-create");
-    return false;
+    return "has a password that cannot be read";
+  } catch (const FormatError&) {
+    Log::Exception();
+    Log::Error("Get DB Pass Error -> Delete database and re-create");
+    return "has a password that cannot be read";
   }
 
-  SGJsonNode top;
-  if (!IsIntact([&] { top = ReadDocument(filePath_Database); })) return false;
-  storedNodeIdSeq = NodeIdSeqOf(top);
+  openedTop = ReadDocument(std::string(kDbFileName));
+  const std::int64_t storedSeq = NodeIdSeqOf(openedTop);
+  std::int64_t ceiling = storedSeq;
+  if (ceiling <= std::numeric_limits<std::int64_t>::max() - kPlausibleIdsAhead) ceiling += kPlausibleIdsAhead;
+  highestFileId = 0;
+  for (const auto& [id, name] : nodeFiles) {
+    if (id > ceiling) {
+      Log::Guard([&] { folder->MoveAside(name, "names an id far beyond any that the store has handed out"); });
+    } else {
+      highestFileId = std::max(highestFileId, id);
+    }
+  }
   // Without a top level, nothing leads to the nodes' files any more.
-  return !hasNodes || (!top.IsAbsent() && top.Count() > 0);
+  if (highestFileId > 0 && (openedTop.IsAbsent() || openedTop.Count() == 0)) return "has lost its top level";
+  return "";
+}
+
+void StorageService_FileSplit::LoadPassword(const Found& stored) {
+  const auto content = stored.kind == Found::Kind::File ? std::optional(stored.content) : std::nullopt;
+  dbPassBytes = GetKeyBytes(Security::SgPassManager::GetOrCreateDbPass(
+      content, database->DatabaseId(),
+      [&](const std::string& encrypted) { folder->Replace(SaveFolder::kPasswordName, encrypted); }));
 }
 
 SGJsonNode StorageService_FileSplit::LoadDatabaseDataJson(Database& served) {
   const auto lock = served.Lock();
-  SGJsonNode document = ReadDocument(filePath_Database);
+  SGJsonNode document = std::exchange(isTopTaken, true) ? ReadDocument(std::string(kDbFileName)) : openedTop;
   // A counter that is garbled, or older than the files, would have new nodes overwrite them.
   if (!document.IsAbsent() && NodeIdSeqOf(document) < highestFileId) {
     document.Set(KeyDefine::kNodeIdSequence, ExactLong(highestFileId));
@@ -91,73 +155,44 @@ SGJsonNode StorageService_FileSplit::LoadNodeDataJson(SGNode& node) {
 }
 
 SGJsonNode StorageService_FileSplit::LoadNodeDataJsonNoLock(std::int64_t nodeId) {
-  const std::filesystem::path file = GetFilePath_Node(nodeId);
-  SGJsonNode document = "";
-  if (!IsIntact([&] { document = ReadDocument(file); })) quarantine.Note(file);
-  return document;
+  SGJsonNode document = ReadDocument(NodeFileName(nodeId));
+  // A node whose file is lost starts empty, as one that has not been written yet.
+  return document.IsAbsent() ? SGJsonNode("") : document;
 }
 
-SGJsonNode StorageService_FileSplit::ReadDocument(const std::filesystem::path& file) {
-  const auto text = File_ReadAllText(file);
-  if (!text) return {};
-  SGJsonNode document = SGJson::Parse(*text);
-  CheckDocument(document);
-  return document;
-}
-
-std::optional<std::string> StorageService_FileSplit::File_ReadAllText(const std::filesystem::path& file) {
-  auto cipher = files.Read(file);
-  if (!cipher || cipher->empty()) return cipher;
-  const Bytes plain = DecryptBytes(AsBytes(*cipher), dbPassBytes);
-  std::string text = Utf::Repair(AsText(plain));
-  // The cipher checks only its last block. Damage elsewhere gives random bytes, which are hardly ever UTF-8.
-  if (text != AsText(plain)) quarantine.Note(file);
-  return text;
-}
-
-void StorageService_FileSplit::File_WriteAllText(const std::filesystem::path& file, std::string_view text) {
-  files.Replace(file, AsText(EncryptStringToBytes(text, dbPassBytes)));
+SGJsonNode StorageService_FileSplit::ReadDocument(const std::string& name) {
+  SGJsonNode generations[3];
+  const int used = folder->Load(name, [&](const std::string& cipher, int generation, bool& intact) {
+    const Bytes plain = DecryptBytes(AsBytes(cipher), dbPassBytes);
+    std::string text = Utf::Repair(AsText(plain));
+    // The cipher checks only its last block. Damage elsewhere gives random bytes, which are hardly ever UTF-8.
+    if (text != AsText(plain)) intact = false;
+    SGJsonNode document = SGJson::Parse(text);
+    CheckDocument(document);
+    generations[generation] = std::move(document);
+  });
+  return generations[used];
 }
 
 void StorageService_FileSplit::Write(Backlog& documents) {
-  // No file may name an id before the counter that handed it out is safe.
-  if (UpdateDatabaseToDisk(documents)) UpdateNodeToDisk(documents);
-}
-
-bool StorageService_FileSplit::UpdateDatabaseToDisk(Backlog& documents) {
-  if (documents.database.IsAbsent()) return true;
-  const std::int64_t nodeIdSeq = NodeIdSeqOf(documents.database);
-  if (TryStore(filePath_Database, documents.database)) {
-    storedNodeIdSeq = nodeIdSeq;
-    documents.database = {};
+  if (needsRecovery) {
+    folder->Recover();
+    needsRecovery = false;
   }
-  return nodeIdSeq <= storedNodeIdSeq;
-}
-
-void StorageService_FileSplit::UpdateNodeToDisk(Backlog& documents) {
-  const auto store = [this](const auto& node) { return TryStore(GetFilePath_Node(node.first), node.second); };
-  const auto isDeleted = [](const auto& node) { return node.second.IsAbsent(); };
-  std::erase_if(documents.nodes, [&](const auto& node) { return !isDeleted(node) && store(node); });
-  // A deleted node's file stays for as long as a container on the disk may still name it.
-  if (documents.database.IsAbsent() && std::ranges::all_of(documents.nodes, isDeleted)) {
-    std::erase_if(documents.nodes, store);
+  std::vector<SaveFolder::Change> changes;
+  if (!documents.database.IsAbsent()) {
+    changes.push_back({std::string(kDbFileName),
+                       std::string(AsText(EncryptStringToBytes(documents.database.ToString(), dbPassBytes)))});
   }
-}
-
-bool StorageService_FileSplit::TryStore(const std::filesystem::path& file, const SGJsonNode& document) {
-  try {
-    quarantine.CopyAsideIfNoted(file, filePath_DatabasePass);
-    if (document.IsAbsent()) {
-      files.Remove(file);
-    } else {
-      File_WriteAllText(file, document.ToString());
-    }
-    failingFiles.erase(file);
-    return true;
-  } catch (const Error&) {
-    if (failingFiles.insert(file).second) Log::Exception();
-    return false;
+  for (const auto& [id, document] : documents.nodes) {
+    changes.push_back({NodeFileName(id), document.IsAbsent() ? std::nullopt
+                                                             : std::optional(std::string(AsText(EncryptStringToBytes(
+                                                                   document.ToString(), dbPassBytes))))});
   }
+  needsRecovery = true;
+  folder->Commit(changes);
+  needsRecovery = false;
+  documents = {};
 }
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

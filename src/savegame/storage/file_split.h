@@ -2,22 +2,28 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "savegame/storage/file_storage.h"
-#include "savegame/storage/quarantine.h"
+#include "savegame/storage/save_folder.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 
 /// Keeps each document in an encrypted file of its own: "db.dat", and "n.101.dat" for the node with the id 101.
 ///
-/// Damage never stops a launch, and nothing damaged is destroyed. When the password or "db.dat" is lost, the folder is
-/// moved aside and the database starts empty. A node that cannot be read starts empty, and a document that is only
-/// partly garbled keeps the rest; either file is copied aside before it is replaced.
+/// A flush lands whole, as one commit of a `SaveFolder`, which also keeps the generation before each file. Damage
+/// never stops a launch, and nothing damaged is destroyed: a file that cannot be read is moved aside and its
+/// generation before is used, and a node that has neither starts empty. When the password is lost, or the top level
+/// and its generation before are while nodes need them, the whole folder is moved aside and the database starts empty.
+/// Names of node files that the store could not have made are moved aside too.
 class StorageService_FileSplit final : public FileStorage {
  public:
+  /// How far above the stored counter a node file's id may plausibly be: a commit older than the newest can hold a
+  /// counter that does not know the nodes of the newest yet.
+  static constexpr std::int64_t kPlausibleIdsAhead = 1 << 20;
+
   explicit StorageService_FileSplit(FileSystem& files = FileSystem::Real()) : FileStorage("FileSplit", {}, files) {}
 
   SGJsonNode LoadDatabaseDataJson(Database& served) override;
@@ -33,23 +39,17 @@ class StorageService_FileSplit final : public FileStorage {
   void OpenFiles() override;
   void Write(Backlog& documents) override;
 
-  /// Whether the files can be built on. Loads the key if they can.
-  bool TryOpenExisting();
-  SGJsonNode ReadDocument(const std::filesystem::path& file);
-  /// The decrypted text; nothing when there is no such file.
-  std::optional<std::string> File_ReadAllText(const std::filesystem::path& file);
-  void File_WriteAllText(const std::filesystem::path& file, std::string_view text);
+  /// Whether the files can be built on, and why not. Loads the key if they can.
+  std::string TryOpenExisting();
+  void LoadPassword(const FileSystem::Found& stored);
+  SGJsonNode ReadDocument(const std::string& name);
 
-  /// Returns whether the id counter on the disk is up to date.
-  bool UpdateDatabaseToDisk(Backlog& documents);
-  void UpdateNodeToDisk(Backlog& documents);
-  /// Writes the file, or removes it when the document is absent. Only the first of a run of failures is logged.
-  bool TryStore(const std::filesystem::path& file, const SGJsonNode& document);
-
-  std::int64_t storedNodeIdSeq = 0;
+  std::optional<FileSystem::Folder> kindFolder;
+  std::unique_ptr<SaveFolder> folder;
+  bool needsRecovery = false;
+  SGJsonNode openedTop;  ///< Read while opening, for the first load.
+  bool isTopTaken = false;
   std::int64_t highestFileId = 0;  ///< Among the node files found on opening.
-  std::set<std::filesystem::path> failingFiles;
-  Quarantine quarantine{files};
 };
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

@@ -1,11 +1,16 @@
 #include "savegame/storage/file_storage.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "base/immortal.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "core/norvo_rx.h"
+#include "engine/scene/frame_loop.h"
 #include "savegame/security/sg_pass_manager.h"
+#include "savegame/storage/save_status.h"
 #include "savegame/tree/database.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
@@ -14,7 +19,42 @@ namespace {
 // On the writer's clock: how long a failed write rests while nothing else changes.
 constexpr std::uint64_t kRetryDelay = 250;
 
+// The open storages, for the end of each frame.
+struct Open {
+  std::mutex mutex;
+  std::vector<FileStorage*> storages;
+  std::atomic<bool> anyWanted = false;
+};
+
 }  // namespace
+
+void FileStorage::TakeRequestedSnapshots() {
+  auto& open = Immortal<Open>();
+  if (!open.anyWanted.exchange(false)) return;
+  std::vector<FileStorage*> storages;
+  {
+    const std::scoped_lock lock(open.mutex);
+    storages = open.storages;
+  }
+  for (FileStorage* storage : storages) Log::Guard([&] { storage->AtFrameEnd(); });
+}
+
+void FileStorage::AtFrameEnd() {
+  const bool save = std::exchange(saveWanted, false);
+  const bool wanted = snapshotWanted.exchange(false);
+  if (!isOpen || (!save && !wanted)) return;
+  {
+    const auto lock = database->Lock();
+    if (!TakeSnapshot() && !save) return;
+  }
+  if (save) {
+    // The save that a pause asked for inside the frame: written here, as it would have been there.
+    Log::Guard([this] { WriteAndNote(); });
+    return;
+  }
+  snapshotHandedOver = true;
+  writer.Wake();
+}
 
 FileStorage::FileStorage(std::string_view kind, WriterTiming timing, FileSystem& files)
     : files(files), kind(kind), schedule(timing) {}
@@ -29,13 +69,23 @@ void FileStorage::OpenService(Database& served) {
   rootFolderPath = DataFolder() / "SaveGame" / kind / ("db." + id);
   filePath_Database = rootFolderPath / kDbFileName;
   filePath_DatabasePass = rootFolderPath / kDbPassFileName;
-  files.CreateFolder(rootFolderPath);
   OpenFiles();
 
   isOpen = true;
+  {
+    auto& open = Immortal<Open>();
+    const std::scoped_lock lock(open.mutex);
+    open.storages.push_back(this);
+  }
   writer.Start();
   NorvoRx::onApplicationPause.Subscribe([this](bool pause) { OnApplicationPause(pause); }).AddTo(disposables);
   NorvoRx::onApplicationQuit.Subscribe([this] { OnApplicationQuit(); }).AddTo(disposables);
+}
+
+FileStorage::~FileStorage() {
+  auto& open = Immortal<Open>();
+  const std::scoped_lock lock(open.mutex);
+  std::erase(open.storages, this);
 }
 
 void FileStorage::OnApplicationPause(bool pause) {
@@ -48,16 +98,39 @@ void FileStorage::CloseService() {
   disposables.Dispose();
   writer.Stop();
   Log::Exception(writer.Fault());
+  {
+    auto& open = Immortal<Open>();
+    const std::scoped_lock lock(open.mutex);
+    std::erase(open.storages, this);
+  }
+  saveWanted = false;
   SaveAllChangesImmediately();
+  SaveStatus::NoteSuccess(this);
 }
 
 void FileStorage::SaveAllChangesImmediately() {
   if (!isOpen) return;
+  // Inside a frame, the frame's changes so far would land without the rest: the save waits for the frame's end.
+  if (NorvoRx::IsMainThread() && !FrameLoop::IsBetweenFrames()) {
+    saveWanted = true;
+    Immortal<Open>().anyWanted = true;
+    return;
+  }
   {
     const auto lock = database->Lock();
     TakeSnapshot();
   }
-  WriteBacklog();
+  WriteAndNote();
+}
+
+void FileStorage::WriteAndNote() {
+  try {
+    WriteBacklog();
+    SaveStatus::NoteSuccess(this);
+  } catch (const IoError& error) {
+    SaveStatus::NoteFailure(this, error.what());
+    throw;
+  }
 }
 
 void FileStorage::SetDatabaseChanged(Database& changed) {
@@ -86,7 +159,8 @@ bool FileStorage::HasMarksOrBacklog() const {
 }
 
 void FileStorage::RunWriterCycle() {
-  if (schedule.IsDue()) {
+  // A snapshot that the main thread took for the writer is written at once.
+  if (schedule.IsDue() || snapshotHandedOver) {
     FlushInBackground();
     schedule.NoteFlush();
   }
@@ -102,15 +176,26 @@ void FileStorage::FlushInBackground() {
   }
   isUpdatingAllChangesToDisk = true;
   const ScopeExit done([this] { isUpdatingAllChangesToDisk = false; });
-  if (!TakeSnapshot() && schedule.Now() < nextRetry) return;
+  const bool handedOver = snapshotHandedOver.exchange(false);
+  if (!FrameLoop::IsBetweenFrames()) {
+    // Read under the lock: the frame under way has not changed the tree, or it has and has not ended.
+    if (databaseChanged || !hashSetNodeChanged.empty()) {
+      snapshotWanted = true;
+      Immortal<Open>().anyWanted = true;
+    }
+    if (!handedOver && schedule.Now() < nextRetry) return;
+  } else if (!TakeSnapshot() && !handedOver && schedule.Now() < nextRetry) {
+    return;
+  }
   lock.unlock();
 
   nextRetry = schedule.Now() + kRetryDelay;
   try {
-    WriteBacklog();
+    WriteAndNote();
     isFaultReported = false;
   } catch (const IoError&) {
-    if (!std::exchange(isFaultReported, true)) throw;
+    // Kept in the backlog and tried again; the status tells the player once it has lasted.
+    if (!std::exchange(isFaultReported, true)) Log::Exception();
   }
 }
 

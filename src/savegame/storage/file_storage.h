@@ -22,12 +22,19 @@ namespace rq::Norvo::SaveGameSystem::StorageServices {
 /// which pausing, quitting and closing run at once.
 ///
 /// A flush takes a snapshot of all marked documents under the database's lock and adds it to the backlog, where a newer
-/// document replaces an older one; then it writes the backlog without that lock. What could not be written goes back.
-/// Locks are taken in the order database, files, backlog.
+/// document replaces an older one; then it writes the backlog without that lock. What could not be written goes back,
+/// and is tried again while the failure is noted in `SaveStatus`. Locks are taken in the order database, files,
+/// backlog.
+///
+/// A snapshot is only ever taken between frames, so that each frame's changes reach the disk together. When the writer
+/// finds the main thread inside a frame, the main thread takes the snapshot at the frame's end and the writer writes
+/// it.
 class FileStorage : public StorageService {
  public:
   static constexpr std::string_view kDbFileName = "db.dat";
   static constexpr std::string_view kDbPassFileName = "dbp.dat";
+
+  ~FileStorage() override;
 
   /// Throws `ArgumentError` without a data folder and for an id that is not a plain name, and `IoError`.
   void OpenService(Database& served) final;
@@ -41,6 +48,10 @@ class FileStorage : public StorageService {
   void StopThreadUpdateToDisk() { writer.Stop(); }
   bool IsTaskUpdateToDiskFinished() const { return writer.IsFinished(); }
   bool IsTaskUpdateToDiskFaulted() const { return writer.Fault() != nullptr; }
+
+  /// Takes the snapshots that the writers asked for, and the saves that could not run inside the frame. For the main
+  /// thread, at the end of a frame.
+  static void TakeRequestedSnapshots();
 
  protected:
   /// Documents on their way to the disk.
@@ -58,7 +69,7 @@ class FileStorage : public StorageService {
   FileStorage(std::string_view kind, WriterTiming timing, FileSystem& files);
 
   virtual std::filesystem::path DataFolder() const = 0;
-  /// Gets ready to load and write, which includes `LoadKey`. The folder exists.
+  /// Makes the folder if need be and gets ready to load and write, which includes `LoadKey`.
   virtual void OpenFiles() = 0;
   /// Writes the documents and takes those that are on the disk out of `documents`. One thread at a time calls it.
   virtual void Write(Backlog& documents) = 0;
@@ -82,6 +93,9 @@ class FileStorage : public StorageService {
   /// The caller holds the database's lock. Returns whether anything was marked.
   bool TakeSnapshot();
   void WriteBacklog();
+  /// Writes the backlog, noting how it went. Throws `IoError`.
+  void WriteAndNote();
+  void AtFrameEnd();
 
   const std::string_view kind;
   std::atomic<bool> isOpen = false;
@@ -99,6 +113,9 @@ class FileStorage : public StorageService {
   std::uint64_t nextRetry = 0;
   bool isFaultReported = false;
   std::atomic<bool> isUpdatingAllChangesToDisk = false;
+  std::atomic<bool> snapshotWanted = false;      ///< By the writer, of the main thread at the end of its frame.
+  std::atomic<bool> snapshotHandedOver = false;  ///< To the writer, in the backlog.
+  bool saveWanted = false;                       ///< A save asked for inside a frame; main thread only.
   WriterThread writer{[this] { RunWriterCycle(); }};
 };
 

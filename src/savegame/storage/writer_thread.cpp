@@ -25,7 +25,17 @@ void WriterThread::Stop() {
 
 bool WriterThread::Sleep(std::chrono::milliseconds duration) {
   std::unique_lock lock(mutex);
-  return !wake.wait_for(lock, duration, [this] { return !m_continueThreadUpdateToDisk; });
+  wake.wait_for(lock, duration, [this] { return !m_continueThreadUpdateToDisk || woken; });
+  woken = false;
+  return m_continueThreadUpdateToDisk;
+}
+
+void WriterThread::Wake() {
+  {
+    const std::scoped_lock lock(mutex);
+    woken = true;
+  }
+  wake.notify_all();
 }
 
 std::exception_ptr WriterThread::Fault() const {

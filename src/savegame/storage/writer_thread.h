@@ -24,6 +24,8 @@ class WriterThread {
 
   /// For the cycle. Returns false, at once, when it should give up because the writer is being stopped.
   bool Sleep(std::chrono::milliseconds duration);
+  /// Ends the cycle's sleep under way, or the next one, early. Any thread may call it.
+  void Wake();
 
   bool IsFinished() const { return finished; }
   /// What ended the thread; null while it runs, and when it was stopped.
@@ -38,6 +40,7 @@ class WriterThread {
   mutable std::mutex mutex;
   std::condition_variable wake;
   bool m_continueThreadUpdateToDisk = true;
+  bool woken = false;
   std::exception_ptr fault;
   std::atomic<bool> finished = false;
   std::thread m_taskUpdateToDisk;

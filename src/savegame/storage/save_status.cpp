@@ -1,0 +1,41 @@
+#include "savegame/storage/save_status.h"
+
+#include <map>
+#include <mutex>
+
+#include "base/immortal.h"
+
+namespace rq::Norvo::SaveGameSystem::SaveStatus {
+namespace {
+
+struct State {
+  std::mutex mutex;
+  std::map<const void*, Failure> failures;
+};
+
+}  // namespace
+
+std::optional<Failure> CurrentFailure() {
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.mutex);
+  std::optional<Failure> oldest;
+  for (const auto& [writer, failure] : state.failures) {
+    if (!oldest || failure.since < oldest->since) oldest = failure;
+  }
+  return oldest;
+}
+
+void NoteFailure(const void* writer, std::string why) {
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.mutex);
+  const auto [failure, isNew] = state.failures.try_emplace(writer, Failure{Clock::now(), {}});
+  failure->second.why = std::move(why);
+}
+
+void NoteSuccess(const void* writer) {
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.mutex);
+  state.failures.erase(writer);
+}
+
+}  // namespace rq::Norvo::SaveGameSystem::SaveStatus
