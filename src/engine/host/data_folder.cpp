@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/errors.h"
+#include "base/file_system.h"
 
 namespace rq {
 namespace {
@@ -32,7 +33,11 @@ std::filesystem::path DataFolder::DefaultPath(std::string_view name) {
 
 DataFolder::DataFolder(const std::filesystem::path& path) : path(std::filesystem::absolute(path)) {
   std::error_code error;
-  std::filesystem::create_directories(path, error);
+  try {
+    FileSystem::Real().CreateFolder(this->path);  // Private to the user, as is all that the game makes there.
+  } catch (const FileError& failure) {
+    error = std::error_code(failure.code, std::generic_category());
+  }
   // Saves that exist are played on and written once there is room, but a first launch has nothing to open.
   if (!error && std::filesystem::is_empty(path, error) &&
       std::filesystem::space(path, error).available < kRoomToBegin) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +9,9 @@
 
 namespace rq {
 
-/// Appends the log to a file for as long as it lives. A full file takes the place of "<file>.1" and a new one begins.
+/// Appends the log to a file, private to the user, for as long as it lives. A full file takes the place of "<file>.1"
+/// and a new one begins. A link or other thing in the file's place is renamed "<file>.set-aside", never written
+/// through.
 class LogFile {
  public:
   static constexpr std::string_view kName = "game.log";
@@ -18,6 +19,9 @@ class LogFile {
 
   /// Lines of the level `echo` and above also go to the standard error stream. Throws `IoError`.
   LogFile(std::filesystem::path file, std::optional<Log::Level> echo, std::uintmax_t byteLimit = kDefaultLimit);
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
 
  private:
   void Append(Log::Level level, std::string_view text);
@@ -26,7 +30,7 @@ class LogFile {
   std::filesystem::path file;
   std::optional<Log::Level> echo;
   std::uintmax_t byteLimit;
-  std::ofstream stream;
+  int handle;
   std::uintmax_t size;
   Log::Sink sink;
 };
