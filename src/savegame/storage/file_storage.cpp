@@ -128,7 +128,7 @@ void FileStorage::WriteAndNote() {
     WriteBacklog();
     SaveStatus::NoteSuccess(this);
   } catch (const IoError& error) {
-    SaveStatus::NoteFailure(this, error.what());
+    SaveStatus::NoteFailure(this, error);
     throw;
   }
 }

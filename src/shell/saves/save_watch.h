@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rq {
+
+/// Tells the player, once, when progress has not been saved for a few seconds and why, and once more when it is saved
+/// again. Looks twice a second.
+void InstallSaveWatch();
+
+}  // namespace rq

@@ -1,0 +1,53 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+
+#include "savegame/save_game.h"
+#include "support/play_test.h"
+
+namespace rq {
+namespace {
+
+void LimitFiles(rlim_t bytes) {
+  const rlimit limit{bytes, RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+class SaveToast : public PlayTest {
+ protected:
+  /// Plays on, a frame each few milliseconds, until the writer's thread has made the condition hold.
+  void UntilInRealTime(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 10'000 && !condition(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      player->Wait(1.0 / 60);
+    }
+    ASSERT_TRUE(condition());
+  }
+};
+
+TEST_F(SaveToast, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsAgain) {
+  constexpr std::string_view kCannot = "Progress cannot be saved: a file would grow too large";
+  constexpr std::string_view kAgain = "Progress is being saved again";
+  LaunchToHub();
+  std::signal(SIGXFSZ, SIG_IGN);
+  LimitFiles(0);
+  SaveGame::Default()["toast"].SetInt(1);
+  UntilInRealTime([&] { return PlayDriver::Shows(kCannot); });
+  ExpectTextsFit();  // No picture: the file size limit stands.
+  player->Until("it closes", [&] { return !PlayDriver::Shows(kCannot); });
+  player->Wait(10);
+  EXPECT_FALSE(PlayDriver::Shows(kCannot)) << "told twice";
+
+  LimitFiles(RLIM_INFINITY);
+  UntilInRealTime([&] { return PlayDriver::Shows(kAgain); });
+  player->Until("it closes", [&] { return !PlayDriver::Shows(kAgain); });
+  player->Wait(10);
+  EXPECT_FALSE(PlayDriver::Shows(kAgain)) << "told twice";
+  EXPECT_FALSE(PlayDriver::Shows(kCannot));
+  EXPECT_THAT(log.TakeExceptions(), testing::Each(testing::HasSubstr("File too large")));
+}
+
+}  // namespace
+}  // namespace rq
