@@ -5,6 +5,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_host.h"
+#include "engine/scene/frame_loop.h"
 #include "savegame/save_game.h"
 #include "savegame/storage/file_split.h"
 
@@ -75,6 +76,36 @@ void SaveFlushOneNode(benchmark::State& state) {
   }
 }
 BENCHMARK(SaveFlushOneNode)->Arg(10)->Arg(10'000);
+
+// The main thread's cost of a frame that changes `state.range(0)` nodes while the writer runs on the real disk: the
+// changes, and whatever the writer asks of the main thread (a snapshot, the wait for its lock).
+void SaveFrameWhileWriting(benchmark::State& state) {
+  BenchDatabase bench;
+  Database& database = bench.database;
+  const int nodes = static_cast<int>(state.range(0));
+  for (int index = 0; index < nodes; ++index) database["changing"][index]["value"].SetInt(0);
+  database["elsewhere"]["value"].SetInt(0);
+  database.SaveAllChangesImmediately();
+  static bool changing = false;
+  static Database* changed = nullptr;
+  static int count = 0;
+  static bool attached = false;
+  changed = &database;
+  count = nodes;
+  if (!std::exchange(attached, true)) {
+    FrameLoop::Attach(Phase::Animation, [] {
+      if (!changing) return;
+      static int value = 0;
+      ++value;
+      for (int index = 0; index < count; ++index) (*changed)["changing"][index]["value"].SetInt(value);
+    });
+  }
+  changing = true;
+  for (auto _ : state) FrameLoop::Tick(1.0 / 60, false);
+  changing = false;
+  database.SaveAllChangesImmediately();
+}
+BENCHMARK(SaveFrameWhileWriting)->Arg(0)->Arg(3)->Arg(100)->UseRealTime();
 
 }  // namespace
 }  // namespace rq
