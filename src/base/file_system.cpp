@@ -1,5 +1,6 @@
 #include "base/file_system.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -228,25 +229,31 @@ void FileSystem::WriteNew(const Folder& at, std::string_view name, std::string_v
 }
 
 void FileSystem::WriteNew(const Folder& at, const std::vector<std::pair<std::string, std::string_view>>& files) {
-  std::vector<int> handles;
-  const ScopeExit closing([&] {
-    for (const int handle : handles) close(handle);
-  });
-  for (const auto& [name, content] : files) {
-    CheckName(name, at.path);
-    const Path path = at.path / name;
-    Before(Operation::Create, path);
-    const int handle =
-        openat(at.descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
-    if (handle < 0) Fail("create", path);
-    handles.push_back(handle);
-    Before(Operation::Write, path);
-    WriteAll(handle, content, path);
-  }
-  for (size_t index = 0; index < files.size(); ++index) {
-    const Path path = at.path / files[index].first;
-    Before(Operation::Sync, path);
-    SyncDescriptor(handles[index], path);
+  // A few dozen at a time, to stay well within the open files that a process may have.
+  constexpr size_t kAtOnce = 64;
+  for (size_t first = 0; first < files.size(); first += kAtOnce) {
+    const size_t end = std::min(files.size(), first + kAtOnce);
+    std::vector<int> handles;
+    const ScopeExit closing([&] {
+      for (const int handle : handles) close(handle);
+    });
+    for (size_t index = first; index < end; ++index) {
+      const auto& [name, content] = files[index];
+      CheckName(name, at.path);
+      const Path path = at.path / name;
+      Before(Operation::Create, path);
+      const int handle =
+          openat(at.descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+      if (handle < 0) Fail("create", path);
+      handles.push_back(handle);
+      Before(Operation::Write, path);
+      WriteAll(handle, content, path);
+    }
+    for (size_t index = first; index < end; ++index) {
+      const Path path = at.path / files[index].first;
+      Before(Operation::Sync, path);
+      SyncDescriptor(handles[index - first], path);
+    }
   }
 }
 

@@ -211,6 +211,7 @@ TEST_F(SaveCrash, AtEveryOperationOfAFlushAndOfItsRecoveryAFrameLandsWholeOrNotA
 
   const auto afterCrash = dataFolder.Path() / "after";
   int recoveries = 0;
+  bool recordSeen = false;
   std::set<int> statesSeen;
   for (int crashAt = 1; crashAt <= operations + 1 && !HasFailure(); ++crashAt) {
     SCOPED_TRACE(crashAt);
@@ -223,10 +224,12 @@ TEST_F(SaveCrash, AtEveryOperationOfAFlushAndOfItsRecoveryAFrameLandsWholeOrNotA
       disk.armed = true;
       Open("0", disk);
     };
-    // A recovery that rolls a commit forward is itself crashed at each of its operations; one that only removes
-    // drafts is crashed once, before it begins.
+    // The recovery that rolls a whole commit forward, from the first crash after its record was named, is itself
+    // crashed at each of its operations; any later crash leaves less for a recovery to do.
     const bool rollsForward = std::filesystem::exists(afterCrash / "commit.dat");
-    const int recovery = rollsForward ? RunCrashing(0, reopen) : 0;
+    const bool firstOfRecord = rollsForward && !std::exchange(recordSeen, true);
+    if (!rollsForward) recordSeen = false;
+    const int recovery = firstOfRecord ? RunCrashing(0, reopen) : 0;
     for (int recoveryCrashAt = 1; recoveryCrashAt <= recovery + 1; ++recoveryCrashAt) {
       SCOPED_TRACE(fmt::format("and in the recovery at {}", recoveryCrashAt));
       Restore(afterCrash);

@@ -135,8 +135,9 @@ TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
     std::array<int, 3> kept;
   };
   const Case files[] = {
-      {"db.dat", {1, 2, 2}},   {"inventory", {2, 1, 2}},  {"db.dat.prev", {2, 2, 2}}, {"inventory.prev", {2, 2, 2}},
-      {"sums.dat", {2, 2, 2}}, {"commit.dat", {2, 2, 2}}, {"draft", {2, 2, 2}},       {"dbp.dat", {0, 0, 0}},
+      {"db.dat", {1, 2, 2}},         {"inventory", {2, 1, 2}},     {"db.dat.prev", {2, 2, 2}},
+      {"inventory.prev", {2, 2, 2}}, {"inventory.sum", {2, 2, 2}}, {"commit.dat", {2, 2, 2}},
+      {"draft", {2, 2, 2}},          {"dbp.dat", {0, 0, 0}},
   };
   int cases = 0;
   for (const Case& each : files) {
@@ -169,7 +170,7 @@ TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
       const bool missing = damage == Damage::Missing;
       const bool isDocument = each.file == "db.dat" || each.file == "inventory" || each.file == "dbp.dat";
       // A generation before is only read when it is needed, and a draft is the store's own to remove.
-      bool noticed = isDocument || (!missing && (each.file == "sums.dat" || each.file == "commit.dat"));
+      bool noticed = isDocument || (!missing && (each.file == "inventory.sum" || each.file == "commit.dat"));
       if (each.file.ends_with(".prev")) noticed = noFile;
       if (each.file == "draft") noticed = damage == Damage::Folder;
 

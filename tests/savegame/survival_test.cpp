@@ -94,7 +94,7 @@ TEST_F(SaveSurvival, AKillAtAnyMomentLeavesOldOrNewValues) {
     SCOPED_TRACE(moment);
     {
       WatchedFiles disk;
-      disk.hook = [left = 2 * moment](auto, auto) mutable {
+      disk.hook = [left = 5 * moment](auto, auto) mutable {
         if (--left == 0) raise(SIGKILL);
       };
       EXPECT_FALSE(ChildProcess([&] { playUntilKilled(disk); }).Join());

@@ -189,7 +189,7 @@ TEST_F(SaveTree, DeletingRemovesEveryFileBelowAndStoresNothingMore) {
   held.Delete();
   Reopen();
   EXPECT_THAT(Keys(*db), ElementsAre("kept", "a"));
-  EXPECT_THAT(List(Folder()), UnorderedElementsAre("db.dat", "db.dat.prev", "dbp.dat", "sums.dat"));
+  EXPECT_THAT(List(Folder()), UnorderedElementsAre("db.dat", "db.dat.prev", "db.dat.sum", "dbp.dat"));
 
   const auto growWhileWalking = [&] {
     for ([[maybe_unused]] SGNode& child : *db) db->AddChild();

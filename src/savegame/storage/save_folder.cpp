@@ -146,7 +146,6 @@ void SaveFolder::Recover() {
     }
     if (!why.empty()) MoveAside(each, why);
   }
-  LoadSums();
 }
 
 std::optional<SaveFolder::Record> SaveFolder::ReadRecord() {
@@ -183,11 +182,10 @@ std::optional<SaveFolder::Record> SaveFolder::ReadRecord() {
 }
 
 void SaveFolder::Apply(const Record& record) {
-  const std::vector<std::string> names = files.List(folder);
-  const std::set<std::string, std::less<>> present(names.begin(), names.end());
   for (const auto& rename : record.renames) {
-    if (!present.contains(rename.draft)) continue;  // Renamed before a crash.
-    if (rename.name != kSumsName) {
+    // A draft that is gone was renamed before a crash.
+    if (files.Inspect(folder, rename.draft, kLargestFile) == Found::Kind::Missing) continue;
+    if (!rename.name.ends_with(kSumSuffix)) {
       try {
         files.Rename(folder, rename.name, rename.name + std::string(kPreviousSuffix));
       } catch (const FileError& error) {
@@ -199,41 +197,39 @@ void SaveFolder::Apply(const Record& record) {
   for (const std::string& removal : record.removals) {
     files.Remove(folder, removal);
     files.Remove(folder, removal + std::string(kPreviousSuffix));
+    files.Remove(folder, removal + std::string(kSumSuffix));
   }
   files.Sync(folder);
 }
 
 void SaveFolder::Commit(const std::vector<Change>& changes) {
   const std::scoped_lock lock(mutex);
-  auto newSums = sums;
   Record record;
   std::vector<std::string> drafts;
-  std::vector<std::string> contents;
-  contents.reserve(changes.size() + 2);
+  std::vector<std::string> contents;  // Of the checksum files and the record.
+  contents.reserve(changes.size() + 1);
+  std::vector<std::pair<std::string, std::string>> newSums;
+  std::vector<std::pair<std::string, std::string_view>> writes;
   try {
     for (const Change& change : changes) {
-      const std::string previous = change.name + std::string(kPreviousSuffix);
       if (!change.content) {
         record.removals.push_back(change.name);
-        newSums.erase(change.name);
-        newSums.erase(previous);
         continue;
       }
-      drafts.push_back(FileSystem::UnforeseeableName(change.name, kDraftSuffix));
       const std::string sum = Checksum(*change.content);
-      record.renames.push_back({drafts.back(), change.name, sum});
-      if (const auto known = newSums.find(change.name); known != newSums.end()) {
-        newSums[previous] = known->second;
-      } else {
-        newSums.erase(previous);
+      // The file that this one replaces becomes the generation before, and its checksum goes along.
+      const auto known = sums.find(change.name);
+      const std::string& sumsText = contents.emplace_back(
+          Sealed(fmt::format("{}\n{}\n", sum, known == sums.end() ? std::string("-") : known->second)));
+      for (const auto& [name, content] :
+           {std::pair{change.name, std::string_view(*change.content)},
+            std::pair{change.name + std::string(kSumSuffix), std::string_view(sumsText)}}) {
+        drafts.push_back(FileSystem::UnforeseeableName(name, kDraftSuffix));
+        record.renames.push_back({drafts.back(), name, Checksum(content)});
+        writes.emplace_back(drafts.back(), content);
       }
-      newSums[change.name] = sum;
+      newSums.emplace_back(change.name, sum);
     }
-    std::string sumsText;
-    for (const auto& [file, sum] : newSums) sumsText += fmt::format("{} {}\n", sum, file);
-    const std::string& sealedSums = contents.emplace_back(Sealed(sumsText));
-    drafts.push_back(FileSystem::UnforeseeableName(kSumsName, kDraftSuffix));
-    record.renames.push_back({drafts.back(), std::string(kSumsName), Checksum(sealedSums)});
 
     std::string recordText;
     for (const auto& rename : record.renames) {
@@ -241,19 +237,11 @@ void SaveFolder::Commit(const std::vector<Change>& changes) {
     }
     for (const std::string& removal : record.removals) recordText += fmt::format("remove {}\n", removal);
     const std::string& sealedRecord = contents.emplace_back(Sealed(recordText));
-    const std::string recordDraft = FileSystem::UnforeseeableName(kCommitName, kDraftSuffix);
-
+    drafts.push_back(FileSystem::UnforeseeableName(kCommitName, kDraftSuffix));
+    writes.emplace_back(drafts.back(), sealedRecord);
     // Every new file and the record are on the disk before the record has its name.
-    std::vector<std::pair<std::string, std::string_view>> writes;
-    size_t draft = 0;
-    for (const Change& change : changes) {
-      if (change.content) writes.emplace_back(drafts[draft++], *change.content);
-    }
-    writes.emplace_back(drafts[draft], sealedSums);
-    writes.emplace_back(recordDraft, sealedRecord);
-    drafts.push_back(recordDraft);
     files.WriteNew(folder, writes);
-    files.Rename(folder, recordDraft, kCommitName);
+    files.Rename(folder, drafts.back(), kCommitName);
   } catch (const IoError&) {
     for (const std::string& each : drafts) Log::Guard([&] { files.Remove(folder, each); });
     throw;
@@ -262,7 +250,34 @@ void SaveFolder::Commit(const std::vector<Change>& changes) {
   files.Sync(folder);
   Apply(record);
   files.Remove(folder, kCommitName);
-  sums = std::move(newSums);
+  for (auto& [name, sum] : newSums) sums[name] = std::move(sum);
+  for (const std::string& removal : record.removals) sums.erase(removal);
+}
+
+std::array<std::optional<std::string>, 3> SaveFolder::SumsOf(std::string_view file) {
+  std::array<std::optional<std::string>, 3> known;
+  const std::string name = std::string(file) + std::string(kSumSuffix);
+  std::string why;
+  try {
+    const Found found = Read(name);
+    if (found.kind == Found::Kind::Missing) return known;  // Written before there were checksums.
+    why = Describe(found);
+    const auto lines = why.empty() ? SealedLines(found.content) : std::nullopt;
+    if (why.empty() && (!lines || lines->size() != 2)) why = "is incomplete or garbled";
+    for (size_t generation = 1; why.empty() && generation <= 2; ++generation) {
+      const std::string_view line = (*lines)[generation - 1];
+      if (IsSum(line)) {
+        known[generation] = std::string(line);
+      } else if (line != "-") {
+        why = "is garbled";
+      }
+    }
+  } catch (const IoError& error) {
+    why = fmt::format("cannot be read ({})", error.what());
+  }
+  if (why.empty()) return known;
+  Log::Guard([&] { MoveAside(name, why + "; the file is read without its checksum"); });
+  return {};
 }
 
 int SaveFolder::Load(std::string_view file, const Decode& decode) {
@@ -276,6 +291,7 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
   bool salvaged = false;
   bool currentMissing = false;
   std::string usedContent;
+  const auto known = SumsOf(file);
   for (int generation = 1; generation <= 2 && used == 0; ++generation) {
     const std::string name = generation == 1 ? std::string(file) : std::string(file) + std::string(kPreviousSuffix);
     Found found;
@@ -291,17 +307,17 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
       continue;
     }
     if (why.empty()) {
-      bool intact = true;
-      {
-        const std::scoped_lock lock(mutex);
-        const auto known = sums.find(name);
-        if (known != sums.end() && known->second != Checksum(found.content)) intact = false;
-      }
+      const std::string sum = Checksum(found.content);
+      bool intact = !known[generation] || *known[generation] == sum;
       try {
         decode(found.content, generation, intact);
         if (intact) {
           used = generation;
           usedContent = std::move(found.content);
+          if (generation == 1) {
+            const std::scoped_lock lock(mutex);
+            sums[std::string(file)] = sum;
+          }
         } else {
           why = "is damaged but partly readable";
           salvaged = salvaged || generation == 1;
@@ -359,36 +375,6 @@ void SaveFolder::Replace(std::string_view file, std::string_view content) {
     Log::Guard([&] { files.Remove(folder, draft); });
     throw;
   }
-}
-
-void SaveFolder::LoadSums() {
-  Found found;
-  std::map<std::string, std::string, std::less<>> loaded;
-  std::string why;
-  try {
-    found = Read(kSumsName);
-    why = Describe(found);
-  } catch (const IoError& error) {
-    why = fmt::format("cannot be read ({})", error.what());
-  }
-  if (found.kind == Found::Kind::File && why.empty()) {
-    const auto lines = SealedLines(found.content);
-    if (!lines) why = "is incomplete or garbled";
-    for (const std::string_view line : lines.value_or(std::vector<std::string_view>())) {
-      const std::vector<std::string_view> words = Words(line);
-      if (words.size() != 2 || !IsSum(words[0])) {
-        why = "is garbled";
-        break;
-      }
-      loaded.emplace(words[1], words[0]);
-    }
-  }
-  if (!why.empty()) {
-    Log::Guard([&] { MoveAside(kSumsName, why + "; the files are read without their checksums"); });
-    loaded.clear();
-  }
-  const std::scoped_lock lock(mutex);
-  sums = std::move(loaded);
 }
 
 const FileSystem::Folder& SaveFolder::DamagedFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -19,7 +20,8 @@ namespace rq::Norvo::SaveGameSystem::StorageServices {
 /// commit record "commit.dat", which lists the renames and removals with a checksum, and syncs the folder. Only then
 /// does it keep each file it replaces as "<name>.prev", give each new file its place, sync the folder and remove the
 /// record. Opening rolls a whole record forward, or, without one, removes what the unfinished commit had written.
-/// "sums.dat" holds the checksum of every file that a commit wrote, so that damage that still decrypts is found.
+/// Beside each file that a commit writes, "<name>.sum" holds its checksum and that of the generation before, so that
+/// damage that still decrypts is found.
 ///
 /// What cannot be read is moved into a folder beside, "damaged-1.db.0" and so on, along with the password file, and
 /// one line names it in the log. Nothing is followed, destroyed or read beyond `kLargestFile`.
@@ -27,7 +29,7 @@ class SaveFolder {
  public:
   static constexpr std::size_t kLargestFile = 16 << 20;
   static constexpr std::string_view kCommitName = "commit.dat";
-  static constexpr std::string_view kSumsName = "sums.dat";
+  static constexpr std::string_view kSumSuffix = ".sum";
   static constexpr std::string_view kPasswordName = "dbp.dat";
   static constexpr std::string_view kPreviousSuffix = ".prev";
 
@@ -44,7 +46,7 @@ class SaveFolder {
   /// Opens "<parent>/<name>", making it if need be. What has that name and is no folder is moved aside.
   SaveFolder(FileSystem& files, const FileSystem::Folder& parent, std::string_view name);
 
-  /// Finishes or undoes what a commit left, and reads the checksums. Throws `IoError`, and can then be run again.
+  /// Finishes or undoes what a commit left. Throws `IoError`, and can then be run again.
   void Recover();
   /// Lands all of the changes, or none. Throws `IoError`: then `Recover` must run before the next commit.
   void Commit(const std::vector<Change>& changes);
@@ -86,8 +88,8 @@ class SaveFolder {
 
   void Apply(const Record& record);
   std::optional<Record> ReadRecord();
-  void LoadSums();
-  std::string SumsText() const;
+  /// The checksums that the file's companion holds, by generation; none for a companion that is missing or damaged.
+  std::array<std::optional<std::string>, 3> SumsOf(std::string_view file);
   const FileSystem::Folder& DamagedFolder();
 
   FileSystem& files;
@@ -96,7 +98,7 @@ class SaveFolder {
   FileSystem::Folder folder;
 
   std::mutex mutex;
-  std::map<std::string, std::string, std::less<>> sums;  ///< Of each file by name, as the last commit left them.
+  std::map<std::string, std::string, std::less<>> sums;  ///< Of the files read or written, by name.
   std::optional<FileSystem::Folder> damaged;
 };
 
