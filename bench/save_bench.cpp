@@ -1,4 +1,6 @@
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -106,6 +108,45 @@ void SaveFrameWhileWriting(benchmark::State& state) {
   database.SaveAllChangesImmediately();
 }
 BENCHMARK(SaveFrameWhileWriting)->Arg(0)->Arg(3)->Arg(100)->UseRealTime();
+
+// The peak of the resident memory since the last reset, in MB.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// Opening a database whose top level is as large as the store reads, just under 16 MB on the disk, and reading one
+// value: the start of the game with the largest save that it accepts.
+void SaveOpenLargestTopLevel(benchmark::State& state) {
+  BenchHost();
+  const std::string id = "largest";
+  const auto file = SaveGame::PersistentDataPath() / "SaveGame/FileSplit/db.largest/db.dat";
+  {
+    Database database(id, std::make_unique<StorageService_FileSplit>());
+    database.OpenDatabase();
+    const std::string text(200, 'x');
+    for (int key = 0; std::filesystem::exists(file) ? std::filesystem::file_size(file) < 15'800'000 : true;) {
+      for (int more = 0; more < 5000; ++more, ++key) database[fmt::format("key {}", key)].StringValue(text);
+      database.SaveAllChangesImmediately();
+    }
+    database.CloseDatabase();
+  }
+  state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = PeakMegabytes();
+  for (auto _ : state) {
+    Database database(id, std::make_unique<StorageService_FileSplit>());
+    database.OpenDatabase();
+    benchmark::DoNotOptimize(database["key 1"].GetString(""));
+    database.CloseDatabase();
+  }
+  state.counters["peak_mb_more"] = PeakMegabytes() - before;
+  std::filesystem::remove_all(file.parent_path());
+}
+BENCHMARK(SaveOpenLargestTopLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace rq

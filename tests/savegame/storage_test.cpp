@@ -1,6 +1,7 @@
 #include <future>
 
 #include "engine/scene/component.h"
+#include "engine/scene/frame_loop.h"
 #include "savegame/save_test.h"
 #include "savegame/security/base64.h"
 #include "savegame/storage/file_merge.h"
@@ -290,6 +291,22 @@ TEST_F(SaveThreaded, PreloadsFillTheChildrenAskedFor) {
   for (SGNode& child : *db) {
     EXPECT_TRUE(child.IsInitialized() && std::to_string(child["value"].GetInt()) == child.Key());
   }
+}
+
+using SaveFrames = SaveTest;
+
+// A save asked for halfway through a frame, as a pause can be, would store half of what the frame changes.
+TEST_F(SaveFrames, ASaveAskedForInsideAFrameIsWrittenAtItsEnd) {
+  Launch(Install);
+  const auto db = Open();
+  {
+    const FrameLoop::Section frame;
+    (*db)["coins"].SetInt(90);
+    db->SaveAllChangesImmediately();
+    (*db)["items"].SetInt(1);
+    EXPECT_FALSE(FileSystem::Real().Read(Folder() / "db.dat"));
+  }
+  EXPECT_THAT(Stored("db.dat"), AllOf(HasSubstr("coins"), HasSubstr("items")));
 }
 
 }  // namespace
