@@ -194,5 +194,17 @@ TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
   RecordProperty("damage_cases", cases);
 }
 
+// A save from before there were generations, checksums and commits: only the documents and the password.
+TEST_F(SaveDamage, AFolderOfDocumentsAloneLoadsQuietly) {
+  MakeSave();
+  for (const std::string& name : List(Folder())) {
+    if (name.ends_with(".sum") || name.ends_with(".prev")) std::filesystem::remove(Folder() / name);
+  }
+  dataFolder.Write(Folder() / (inventoryFile + ".tmp"), "an old draft");
+  EXPECT_EQ(Values(), (std::array{2, 2, 2}));
+  EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
+  EXPECT_EQ(Read(Folder() / (inventoryFile + ".tmp")), "an old draft");
+}
+
 }  // namespace
 }  // namespace rq::Norvo::SaveGameSystem
