@@ -262,7 +262,7 @@ TEST_F(SaveThreaded, TheWriterRetriesAFailedWriteAndLogsItOnce) {
     };
     const auto db = open(disk);
     (*db)["a"].SetInt(1);
-    ASSERT_TRUE(Eventually([&] { return failures > 0; }));
+    ASSERT_TRUE(Eventually([&] { return SaveStatus::CurrentFailure().has_value(); }));
     const auto failure = SaveStatus::CurrentFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->why, "The disk is full");

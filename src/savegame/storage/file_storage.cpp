@@ -83,6 +83,7 @@ void FileStorage::OpenService(Database& served) {
 }
 
 FileStorage::~FileStorage() {
+  SaveStatus::NoteSuccess(this);  // What it failed to write is gone with it; another may take its address.
   auto& open = Immortal<Open>();
   const std::scoped_lock lock(open.mutex);
   std::erase(open.storages, this);
