@@ -23,6 +23,8 @@ class Asset : public Entity {
   virtual void OnLoaded() {}
   /// A scene that is on its way in uses it again: the moment to bring back what it has let go of.
   virtual void OnExpected() {}
+  /// The scene that has just begun names it nowhere: the moment to let go of what it can make again.
+  virtual void OnUnused() {}
 
  private:
   friend class Assets;

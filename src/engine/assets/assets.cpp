@@ -74,6 +74,13 @@ void Assets::Expect(std::string_view path) {
   if (const Ref<Asset> asset = found->second.As<Asset>()) asset->OnExpected();
 }
 
+void Assets::LetGo(const std::set<std::string, std::less<>>& used) {
+  for (const auto& [path, loaded] : Immortal<State>().byPath) {
+    if (used.contains(path)) continue;
+    if (const Ref<Asset> asset = loaded.As<Asset>()) asset->OnUnused();
+  }
+}
+
 Entity& Assets::Complete(const std::string& path, std::unique_ptr<Asset> owned, const Data* fields) {
   Asset& asset = Adopt(std::move(owned));
   asset.path = path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class Assets {
 
   /// Tells the asset of that file, if it is loaded already, that a coming scene uses it.
   static void Expect(std::string_view path);
+  /// Tells every loaded asset whose file is not among `used` that the scene has no use for it.
+  static void LetGo(const std::set<std::string, std::less<>>& used);
 
   /// A blank asset that belongs to no file.
   template <class T>

@@ -15,6 +15,12 @@
 
 namespace rq {
 
+namespace {
+
+std::atomic<int> made = 0;  ///< Bitmaps rasterised in the run.
+
+}  // namespace
+
 /// A bitmap of one size that is made once, by whichever thread asks first.
 class Raster {
  public:
@@ -28,6 +34,7 @@ class Raster {
   const Bitmap& Finish() {
     std::call_once(once, [this] {
       if (!Log::Guard([this] { bitmap = image->Rasterize(size.x, size.y); })) bitmap = Bitmap(1, 1, {Pixel{}});
+      ++made;
       ready = true;
     });
     return *bitmap;
@@ -36,6 +43,7 @@ class Raster {
   const glm::ivec2 size;
   std::int64_t lastFrame;  ///< When it was last drawn or wished for.
   int framesWanted = 0;
+  std::atomic<bool> unwanted = false;  ///< Dropped unless the next frame draws it.
 
  private:
   std::shared_ptr<const SvgImage> image;
@@ -92,6 +100,7 @@ void RasterSet::Prepare() {
   if (!store.background) return;
   if (const auto latest = BestReady([](const Raster& raster) { return -raster.lastFrame; })) {
     latest->lastFrame = store.frame;
+    latest->unwanted = false;
     return;
   }
   const std::shared_ptr<Raster> natural = Obtain(store.naturalScale);
@@ -123,6 +132,12 @@ const Bitmap& RasterSet::At(float scale) {
   if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
   standIn->lastFrame = store.frame;
   return standIn->Finish();
+}
+
+void RasterSet::LetGo() {
+  for (const std::weak_ptr<Raster>& held : rasters) {
+    if (const std::shared_ptr<Raster> raster = held.lock()) raster->unwanted = true;
+  }
 }
 
 std::shared_ptr<Raster> RasterSet::Obtain(float scale) {
@@ -164,7 +179,9 @@ void RasterSet::EndFrame(size_t budget) {
   size_t bytes = BytesKept();
   const std::scoped_lock lock(store.mutex);
   std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
-    const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && raster->lastFrame < ending;
+    const bool drawn = raster->lastFrame >= ending;
+    if (raster->unwanted.exchange(false) && !drawn) return true;
+    const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && !drawn;
     return passedThrough && raster.use_count() == 1 && !raster->IsReady();
   });
   while (bytes > budget) {
@@ -174,6 +191,8 @@ void RasterSet::EndFrame(size_t budget) {
     store.kept.erase(oldest);
   }
 }
+
+int RasterSet::Made() { return made; }
 
 size_t RasterSet::BytesKept() {
   Store& store = Immortal<Store>();

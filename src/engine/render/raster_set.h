@@ -23,6 +23,9 @@ class RasterSet {
   /// The bitmap to draw at `scale` screen pixels per SVG unit; it lasts to the end of the frame. While rasterising in
   /// the background, one of another size stands in until the right one is ready. For the main thread.
   const Bitmap& At(float scale);
+  /// Drops this picture's bitmaps at the end of the frame, unless it draws them or `Prepare` asks for them first: what
+  /// is to come has no use for them. For the main thread.
+  void LetGo();
 
   /// Lets the task pool rasterise, so that frames do not wait. For the main thread.
   static void SetBackground(bool background);
@@ -32,6 +35,8 @@ class RasterSet {
   static void EndFrame(size_t budget);
   /// The bytes of all bitmaps that are kept.
   static size_t BytesKept();
+  /// How many bitmaps have been rasterised so far in the run, on any thread.
+  static int Made();
 
  private:
   std::shared_ptr<Raster> Obtain(float scale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/chromatic_aberration.h"
@@ -49,7 +50,10 @@ Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>())
   RasterSet::SetBackground(rasterizing == Rasterizing::InBackground);
 }
 
-Renderer::~Renderer() { RasterSet::SetBackground(false); }
+Renderer::~Renderer() {
+  RasterSet::SetBackground(false);
+  Log::Info("Rasterised {} bitmaps in all", RasterSet::Made());
+}
 
 void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls = 0;

@@ -29,6 +29,8 @@ Sprite::~Sprite() = default;
 
 void Sprite::OnExpected() { rasters->Prepare(); }
 
+void Sprite::OnUnused() { rasters->LetGo(); }
+
 const Bitmap& Sprite::BitmapAt(float scale) const { return rasters->At(scale); }
 
 }  // namespace rq

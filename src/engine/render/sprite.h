@@ -48,6 +48,7 @@ class Sprite final : public Asset {
 
  private:
   void OnExpected() override;
+  void OnUnused() override;
 
   Vec2 size{};
   Vec2 pivot{};

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <set>
 
 #include <malloc.h>
 
@@ -16,6 +17,8 @@ constexpr float kReady = 0.9F;
 
 struct State {
   std::string activeName;
+  std::set<std::string> begun;                ///< The scenes that have been active.
+  std::set<std::string, std::less<>> shared;  ///< What the first scene names, which stays with what it leaves behind.
   std::vector<std::shared_ptr<SceneLoad>> loads;
   Event<const std::string&> onLoaded;
 };
@@ -48,6 +51,19 @@ std::unique_ptr<GameObject> Build(std::string_view name, const Prefetch& files) 
   return staged;
 }
 
+/// On a return to a scene, what only the scenes since named is let go of, so that memory comes back to what the scene
+/// had before. A scene that is new keeps what the one before left, for a return to it.
+void LetGoOfOthers(const std::string& name, const Prefetch& files) {
+  auto& state = Immortal<State>();
+  const bool first = state.begun.empty();
+  const bool returning = !state.begun.insert(name).second;
+  std::set<std::string, std::less<>> used(files.Imported().begin(), files.Imported().end());
+  if (first) state.shared = used;
+  if (!returning) return;
+  used.insert(state.shared.begin(), state.shared.end());
+  Assets::LetGo(used);
+}
+
 }  // namespace
 
 SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::Start(FileOf(this->name))) {}
@@ -74,6 +90,7 @@ void SceneLoad::Advance() {
   auto& state = Immortal<State>();
   state.activeName = name;
   World::ReplaceScene(*staged);
+  LetGoOfOthers(name, *files);
   state.onLoaded.Invoke(name);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/raster_set.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vignette.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 #include "support/pixel_probes.h"
 
@@ -345,6 +346,38 @@ TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {
     ASSERT_LT(RasterSet::BytesKept(), 15U << 20);
   }
   EXPECT_THAT(Show("\n    - {position: [0, -200], SpriteRenderer: {sprite: wall_1.svg}}").At(50, 90), IsRgb(5, 0, 0));
+}
+
+TEST_F(Drawing, AReturnToASceneLetsGoOfTheBitmapsOfTheScenesBetween) {
+  for (const std::string name : {"boot", "hub", "game"}) {
+    WriteSprite(name + ".svg", R"(<rect width="400" height="400" fill="#0f0"/>)", "", 400);
+  }
+  const auto scene = [&](const std::string& sprite) {
+    return fmt::format(R"(objects:
+    - {{name: Camera, tag: MainCamera, position: [180, 320, -10], Camera: {{orthographicSize: 320, cullingMask: Default}}}}
+    - {{position: [180, 320], SpriteRenderer: {{sprite: {}}}}})",
+                       sprite);
+  };
+  // The first scene's pictures stay, for what it keeps across scenes.
+  WriteAsset("scenes/boot.yaml", scene("boot.svg"));
+  WriteAsset("scenes/hub.yaml", scene("hub.svg"));
+  WriteAsset("scenes/game.yaml", scene("game.svg"));
+  const auto visit = [&](const std::string& name) {
+    EXPECT_TRUE(Scenes::LoadNow(name));
+    const Snapshot frame = Offscreen::Capture();
+    EXPECT_THAT(frame.At(180, 320), kGreen) << name;
+    Offscreen::Capture();
+    return RasterSet::BytesKept();
+  };
+
+  const size_t boot = visit("Boot");
+  const size_t hub = visit("Hub");
+  EXPECT_GT(boot, 0U);
+  EXPECT_GT(hub, boot);
+  EXPECT_GT(visit("Game"), hub);
+  EXPECT_EQ(visit("Hub"), hub);
+  EXPECT_EQ(visit("Game"), hub);
+  EXPECT_EQ(visit("Boot"), boot);
 }
 
 TEST_F(Drawing, AFrameStaysInsideItsLetterbox) {
