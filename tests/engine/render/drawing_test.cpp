@@ -348,6 +348,36 @@ TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {
   EXPECT_THAT(Show("\n    - {position: [0, -200], SpriteRenderer: {sprite: wall_1.svg}}").At(50, 90), IsRgb(5, 0, 0));
 }
 
+TEST_F(Drawing, ASharedPageLeftUndrawnGivesItsBitmapsBackUnlessItIsTheLast) {
+  // Ten of these fill a shared page, and the eleventh starts another.
+  const auto pattern = [](int seed) {
+    return std::vector(1000 * 390, Pixel{static_cast<std::uint8_t>(seed * 20), 0, 255, 255});
+  };
+  std::vector<Bitmap> bitmaps;
+  for (int seed = 0; seed < 11; ++seed) bitmaps.emplace_back(1000, 390, pattern(seed));
+  int from = 0;
+  int to = 11;
+  ShowSketch([&](DrawList& list) {
+    for (int i = from; i < to; ++i) list.Draw(bitmaps[i], {{100, 100}, {200, 140}});
+  });
+  const size_t bothPages = Offscreen::Bind().TextureBytes();
+  EXPECT_TRUE(bitmaps[0].Pixels().empty());
+
+  from = 10;
+  for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
+  EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
+  EXPECT_TRUE(bitmaps[10].Pixels().empty());
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), bothPages - 2048 * 2048 * 4);
+
+  from = to = 0;
+  for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
+  EXPECT_TRUE(bitmaps[10].Pixels().empty());
+
+  from = 9;
+  to = 10;
+  EXPECT_THAT(Offscreen::Capture().At(150, 120), IsRgb(180, 0, 255));
+}
+
 TEST_F(Drawing, AReturnToASceneLetsGoOfTheBitmapsOfTheScenesBetween) {
   for (const std::string name : {"boot", "hub", "game"}) {
     WriteSprite(name + ".svg", R"(<rect width="400" height="400" fill="#0f0"/>)", "", 400);

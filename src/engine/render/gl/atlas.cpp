@@ -12,6 +12,7 @@ constexpr size_t kMostSharedPixels = 400'000;
 constexpr int kShelfStep = 8;
 constexpr int kIdlePagesKept = 3;
 constexpr int kFramesBetweenRepacks = 120;
+constexpr int kFramesBeforeSharedPageIdles = 300;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
 std::uint64_t lastPageId = 0;
@@ -161,6 +162,16 @@ void Atlas::DropSpilledPages() {
 }
 
 void Atlas::DropIdlePages() {
+  // A shared page that nothing has been drawn from for a while holds what a scene left behind; the last one stays.
+  const auto stale = [&](const Page& page) {
+    return page.shared && page.lastFrame < frame - kFramesBeforeSharedPageIdles;
+  };
+  while (std::ranges::count(pages, true, &Page::shared) > 1) {
+    const auto found = std::ranges::find_if(pages, stale);
+    if (found == pages.end()) break;
+    GiveBack(*found);
+    pages.erase(found);
+  }
   const auto idle = [&](const Page& page) { return !page.shared && page.lastFrame < frame; };
   while (std::ranges::count_if(pages, idle) > kIdlePagesKept) {
     const auto oldest =

@@ -23,7 +23,7 @@ struct AtlasRegion {
 /// The textures that hold what is being drawn. Small bitmaps share pages, each texture only as large as what it holds;
 /// a large one gets a page of its own. A page takes the pixels of the bitmaps on it, and gives them back to those that
 /// still live when it goes. Nothing is ever taken out of a page: once they spill over, all go, and the next frame
-/// brings back what it needs.
+/// brings back what it needs. A shared page that has gone undrawn for some seconds goes too, unless it is the last.
 class Atlas {
  public:
   Atlas() = default;
