@@ -118,18 +118,19 @@ double PeakMegabytes() {
   return 0;
 }
 
-// Opening a database whose top level is as large as the store reads, just under 16 MB on the disk, and reading one
+// Opening a database whose top level is as large as the store reads, just under its limit on the disk, and reading one
 // value: the start of the game with the largest save that it accepts.
 void SaveOpenLargestTopLevel(benchmark::State& state) {
   BenchHost();
   const std::string id = "largest";
+  constexpr std::uintmax_t kNearlyLargest = StorageServices::SaveFolder::kLargestFile - 200'000;
   const auto file = SaveGame::PersistentDataPath() / "SaveGame/FileSplit/db.largest/db.dat";
   {
     Database database(id, std::make_unique<StorageService_FileSplit>());
     database.OpenDatabase();
     const std::string text(200, 'x');
-    for (int key = 0; std::filesystem::exists(file) ? std::filesystem::file_size(file) < 15'800'000 : true;) {
-      for (int more = 0; more < 5000; ++more, ++key) database[fmt::format("key {}", key)].StringValue(text);
+    for (int key = 0; std::filesystem::exists(file) ? std::filesystem::file_size(file) < kNearlyLargest : true;) {
+      for (int more = 0; more < 500; ++more, ++key) database[fmt::format("key {}", key)].StringValue(text);
       database.SaveAllChangesImmediately();
     }
     database.CloseDatabase();

@@ -102,7 +102,7 @@ class SaveDamage : public SaveTest {
         break;
       case Damage::Huge:
         dataFolder.Write(file, content);
-        std::filesystem::resize_file(file, (16 << 20) + 1);
+        std::filesystem::resize_file(file, StorageServices::SaveFolder::kLargestFile + 1);
         break;
     }
     const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file));

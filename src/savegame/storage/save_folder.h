@@ -27,7 +27,7 @@ namespace rq::Norvo::SaveGameSystem::StorageServices {
 /// one line names it in the log. Nothing is followed, destroyed or read beyond `kLargestFile`.
 class SaveFolder {
  public:
-  static constexpr std::size_t kLargestFile = 16 << 20;
+  static constexpr std::size_t kLargestFile = 4 << 20;
   static constexpr std::string_view kCommitName = "commit.dat";
   static constexpr std::string_view kSumSuffix = ".sum";
   static constexpr std::string_view kPasswordName = "dbp.dat";
