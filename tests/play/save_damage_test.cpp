@@ -293,13 +293,7 @@ TEST_F(SaveDamageAtStart, EveryDamageToEveryFileReachesTheHubWithTheCoins) {
 
       EXPECT_TRUE(StartAndNote(notes, file.kind == FileKind::Password)) << "The start failed";
       const Noted noted = ReadNotes(notes);
-      // A password file that cannot be decoded is, as yet, logged as an exception before the save starts anew; only
-      // that line passes, and only for the password.
-      const auto isPasswordDecoding = [&](const std::string& line) {
-        return file.kind == FileKind::Password &&
-               (line == "The data is damaged, or the key is wrong" || line == "The text is not Base64");
-      };
-      EXPECT_THAT(noted.exceptions, Each(Truly(isPasswordDecoding)));
+      EXPECT_THAT(noted.exceptions, IsEmpty());
       EXPECT_LE(noted.seconds, usual.seconds + 1) << "The start took longer than usual";
       slowest = std::max(slowest, noted.seconds);
 

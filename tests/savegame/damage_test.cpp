@@ -194,6 +194,21 @@ TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
   RecordProperty("damage_cases", cases);
 }
 
+// A document that is written once and never again, as the top level of a save that only earns, still has a generation
+// before it.
+TEST_F(SaveDamage, ADocumentWrittenOnceFallsBackToItsFirstGeneration) {
+  {
+    const auto db = Open();
+    (*db)["top"].SetInt(1);
+    (*db)["inventory"]["coin"].SetInt(1);
+    inventoryFile = fmt::format("n.{}.dat", (*db)["inventory"].NodeId());
+  }
+  Inflict("db.dat", Damage::Garbled);
+  Inflict(inventoryFile, Damage::Empty);
+  EXPECT_EQ(Values(), (std::array{1, 1, 0}));
+  EXPECT_THAT(log.Take(Log::Level::Warning), Contains(HasSubstr("db.dat")));
+}
+
 // A save from before there were generations, checksums and commits: only the documents and the password.
 TEST_F(SaveDamage, AFolderOfDocumentsAloneLoadsQuietly) {
   MakeSave();

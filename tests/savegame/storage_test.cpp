@@ -113,8 +113,9 @@ TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
   for (int value = 0; value < 3; ++value) (*db)["list"]["new"]["x"].SetInt(value);
   db->SaveAllChangesImmediately();
   std::vector<std::string> expected;
-  const char* const drafts[] = {"db.dat",    "db.dat.sum",    "n.104.dat", "n.104.dat.sum",
-                                "n.102.dat", "n.102.dat.sum", "commit.dat"};
+  // The new node is written with its first generation before.
+  const char* const drafts[] = {"db.dat",         "db.dat.sum", "n.104.dat",     "n.104.dat.sum",
+                                "n.104.dat.prev", "n.102.dat",  "n.102.dat.sum", "commit.dat"};
   for (const char* name : drafts) {
     expected.push_back(fmt::format("create {}.draft", name));
     expected.push_back(fmt::format("write {}.draft", name));
@@ -123,8 +124,9 @@ TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
   std::ranges::copy(
       std::vector<std::string>{"rename commit.dat", "syncdir db.0", "rename db.dat.prev", "rename db.dat",
                                "rename db.dat.sum", "rename n.104.dat.prev", "rename n.104.dat", "rename n.104.dat.sum",
-                               "rename n.102.dat.prev", "rename n.102.dat", "rename n.102.dat.sum", "remove n.103.dat",
-                               "remove n.103.dat.prev", "remove n.103.dat.sum", "syncdir db.0", "remove commit.dat"},
+                               "rename n.104.dat.prev", "rename n.102.dat.prev", "rename n.102.dat",
+                               "rename n.102.dat.sum", "remove n.103.dat", "remove n.103.dat.prev",
+                               "remove n.103.dat.sum", "syncdir db.0", "remove commit.dat"},
       std::back_inserter(expected));
   EXPECT_THAT(steps, ElementsAreArray(expected));
 }
@@ -256,7 +258,8 @@ TEST_F(SaveThreaded, TheWriterRetriesAFailedWriteAndLogsItOnce) {
     WatchedFiles disk;
     disk.hook = [&](std::string_view operation, const auto& path) {
       const std::string name = path.filename();
-      if (operation == "write" && name.starts_with("db.dat.") && !name.starts_with("db.dat.sum") && ++failures <= 3) {
+      if (operation == "write" && name.starts_with("db.dat.") && !name.starts_with("db.dat.sum") &&
+          !name.starts_with("db.dat.prev") && ++failures <= 3) {
         throw FileError("The disk is full", ENOSPC);
       }
     };

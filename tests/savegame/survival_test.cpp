@@ -143,6 +143,7 @@ TEST_F(SaveSurvival, AFolderThatCannotBeReadIsMovedAside) {
     Play(*Open(), count);
     const std::string node = Read(Folder() / "n.101.dat");
     if (!content) std::filesystem::remove(Folder() / file);
+    std::filesystem::remove(Folder() / (file + ".prev"));
     if (content)
       dataFolder.Write(Folder() / file,
                        encrypted ? AsText(EncryptStringToBytes(*content, Password(Folder()))) : *content);

@@ -102,16 +102,15 @@ std::string StorageService_FileSplit::TryOpenExisting() {
     return "has a password file that is no plain file";
   }
   if (hasDocuments && Invariant::Trim(password.content).empty()) return "has lost its password";
+  // Damage is said once, in the line that names the folder and where it went.
   try {
     LoadPassword(password);
-  } catch (const CryptographicError&) {
-    Log::Exception();
+  } catch (const CryptographicError& error) {
     Log::Error("Get DB Pass Error -> Delete database and re-create");
-    return "has a password that cannot be read";
-  } catch (const FormatError&) {
-    Log::Exception();
+    return fmt::format("has a password that cannot be read ({})", error.what());
+  } catch (const FormatError& error) {
     Log::Error("Get DB Pass Error -> Delete database and re-create");
-    return "has a password that cannot be read";
+    return fmt::format("has a password that cannot be read ({})", error.what());
   }
 
   openedTop = ReadDocument(std::string(kDbFileName));

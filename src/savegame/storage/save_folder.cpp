@@ -59,6 +59,12 @@ bool IsCommittable(std::string_view name) {
          !SaveFolder::IsDraft(name) && !name.ends_with(SaveFolder::kPreviousSuffix);
 }
 
+// What a commit may rename a draft to: a document, its checksums, or the first generation before of a new document.
+bool IsRenameTarget(std::string_view name) {
+  if (name.ends_with(SaveFolder::kPreviousSuffix)) name.remove_suffix(SaveFolder::kPreviousSuffix.size());
+  return IsCommittable(name);
+}
+
 std::string Describe(const Found& found) {
   switch (found.kind) {
     case Found::Kind::Link:
@@ -164,7 +170,7 @@ std::optional<SaveFolder::Record> SaveFolder::ReadRecord() {
     if (!lines) why = "is incomplete or garbled";
     for (const std::string_view line : lines.value_or(std::vector<std::string_view>())) {
       const std::vector<std::string_view> words = Words(line);
-      if (words.size() == 4 && words[0] == "rename" && IsCommittable(words[2]) && IsDraft(words[1]) &&
+      if (words.size() == 4 && words[0] == "rename" && IsRenameTarget(words[2]) && IsDraft(words[1]) &&
           words[1].starts_with(std::string(words[2]) + ".") && IsSum(words[3])) {
         record.renames.push_back({std::string(words[1]), std::string(words[2]), std::string(words[3])});
       } else if (words.size() == 2 && words[0] == "remove" && IsCommittable(words[1])) {
@@ -185,7 +191,7 @@ void SaveFolder::Apply(const Record& record) {
   for (const auto& rename : record.renames) {
     // A draft that is gone was renamed before a crash.
     if (files.Inspect(folder, rename.draft, kLargestFile) == Found::Kind::Missing) continue;
-    if (!rename.name.ends_with(kSumSuffix)) {
+    if (!rename.name.ends_with(kSumSuffix) && !rename.name.ends_with(kPreviousSuffix)) {
       try {
         files.Rename(folder, rename.name, rename.name + std::string(kPreviousSuffix));
       } catch (const FileError& error) {
@@ -200,6 +206,14 @@ void SaveFolder::Apply(const Record& record) {
     files.Remove(folder, removal + std::string(kSumSuffix));
   }
   files.Sync(folder);
+}
+
+bool SaveFolder::IsMissing(std::string_view file) {
+  try {
+    return files.Inspect(folder, file, kLargestFile) == Found::Kind::Missing;
+  } catch (const IoError&) {
+    return false;  // Whatever it is, the commit's own rename will meet it.
+  }
 }
 
 void SaveFolder::Commit(const std::vector<Change>& changes) {
@@ -217,13 +231,16 @@ void SaveFolder::Commit(const std::vector<Change>& changes) {
         continue;
       }
       const std::string sum = Checksum(*change.content);
-      // The file that this one replaces becomes the generation before, and its checksum goes along.
+      // The file that this one replaces becomes the generation before, and its checksum goes along. A file written
+      // for the first time is its own generation before, so that even a file that is never written again has one.
+      const bool isFirst = IsMissing(change.name);
       const auto known = sums.find(change.name);
-      const std::string& sumsText = contents.emplace_back(
-          Sealed(fmt::format("{}\n{}\n", sum, known == sums.end() ? std::string("-") : known->second)));
-      for (const auto& [name, content] :
-           {std::pair{change.name, std::string_view(*change.content)},
-            std::pair{change.name + std::string(kSumSuffix), std::string_view(sumsText)}}) {
+      const std::string before = known != sums.end() ? known->second : isFirst ? sum : std::string("-");
+      const std::string& sumsText = contents.emplace_back(Sealed(fmt::format("{}\n{}\n", sum, before)));
+      std::vector<std::pair<std::string, std::string_view>> written{{change.name, *change.content},
+                                                                    {change.name + std::string(kSumSuffix), sumsText}};
+      if (isFirst) written.emplace_back(change.name + std::string(kPreviousSuffix), *change.content);
+      for (const auto& [name, content] : written) {
         drafts.push_back(FileSystem::UnforeseeableName(name, kDraftSuffix));
         record.renames.push_back({drafts.back(), name, Checksum(content)});
         writes.emplace_back(drafts.back(), content);

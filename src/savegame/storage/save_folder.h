@@ -87,6 +87,8 @@ class SaveFolder {
   };
 
   void Apply(const Record& record);
+  /// Whether nothing has the name; false when that cannot be told.
+  bool IsMissing(std::string_view file);
   std::optional<Record> ReadRecord();
   /// The checksums that the file's companion holds, by generation; none for a companion that is missing or damaged.
   std::array<std::optional<std::string>, 3> SumsOf(std::string_view file);
