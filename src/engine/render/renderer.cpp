@@ -75,6 +75,7 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls += batch.Flush(size);
 
   atlas.EndFrame();
+  distortion.EndFrame();
   RasterSet::EndFrame(kScreensOfBitmaps * sizeof(Pixel) * size.x * size.y);
 }
 

@@ -17,9 +17,16 @@ struct Distortion::Pass {
 void Distortion::Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const GlitchEffect* glitch,
                      const ChromaticAberration* aberration) {
   CopyPicture(origin, size);
+  framesUnused = -1;
   if (!aberration) return AddBands(batch, glitch, {kWhitePixel, 1});
   AddBands(batch, glitch, {{0, 255, 255, 255}, 1});
   AddBands(batch, glitch, {{255, 0, 0, 0}, 1 + 2 * aberration->amount});
+}
+
+void Distortion::EndFrame() {
+  // Effects come in bursts; a copy kept over a short pause is not made again at each.
+  constexpr int kFramesKeptUnused = 120;
+  if (++framesUnused > kFramesKeptUnused) copy.reset();
 }
 
 void Distortion::CopyPicture(glm::ivec2 origin, glm::ivec2 size) {

@@ -16,6 +16,8 @@ class Distortion {
   /// Copies that rectangle of the bound framebuffer and adds the quads that draw it back. Either effect may be null.
   void Add(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 size, const GlitchEffect* glitch,
            const ChromaticAberration* aberration);
+  /// Lets the copy go once no effect has been drawn for a while: it is as large as the picture.
+  void EndFrame();
 
  private:
   struct Pass;
@@ -30,6 +32,7 @@ class Distortion {
   void AddBands(QuadBatch& batch, const GlitchEffect* glitch, const Pass& pass) const;
 
   std::optional<Copy> copy;
+  int framesUnused = 0;
 };
 
 }  // namespace rq

@@ -75,7 +75,12 @@ const Gl::Target& Surround::Shrink(QuadBatch& batch, glm::ivec2 origin, glm::ive
 int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
   const Rect picture{Vec2(origin), Vec2(origin + size)};
   const Rect all{Vec2(0), Vec2(whole)};
-  if (picture.IsEmpty() || (picture.min == all.min && picture.max == all.max)) return 0;
+  if (picture.IsEmpty() || (picture.min == all.min && picture.max == all.max)) {
+    // A window of the picture's own shape needs none of the copies, which are as large as the picture.
+    copy.reset();
+    halves.clear();
+    return 0;
+  }
 
   drawCalls = 0;
   const Gl::Target& small = Shrink(batch, origin, size);
