@@ -331,6 +331,22 @@ TEST_F(Drawing, ASharedPageIsAsLargeAsWhatItHoldsAndKeepsItWhenItGrows) {
   EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{2048 * 1024 * 4});
 }
 
+TEST_F(Drawing, ShortBitmapsFillInBesideATallOneOnASharedPage) {
+  // Rows of these under the tall one would take 1,344 rows, and a page of 2,048.
+  const Bitmap tall(100, 700, std::vector(70'000, Pixel{255, 0, 0, 255}));
+  std::vector<Bitmap> strips;
+  for (int i = 0; i < 30; ++i) strips.emplace_back(600, 60, std::vector(36'000, Pixel{0, 0, 255, 255}));
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    list.Draw(tall, {{10, 10}, {18, 60}});
+    for (const Bitmap& bitmap : strips) list.Draw(bitmap, {{100, 100}, {200, 130}});
+  });
+  EXPECT_THAT(frame.At(14, 30), kRed);
+  EXPECT_THAT(frame.At(150, 115), kBlue);
+  EXPECT_TRUE(tall.Pixels().empty());
+  for (const Bitmap& bitmap : strips) EXPECT_TRUE(bitmap.Pixels().empty());
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{2048 * 1024 * 4});
+}
+
 TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {
   for (int scene = 0; scene < 50; ++scene) {
     const int side = scene % 5 == 0 ? 800 : 600;

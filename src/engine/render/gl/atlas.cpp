@@ -9,7 +9,6 @@ constexpr int kPageSide = 2048;
 constexpr int kFirstPageSide = 512;
 constexpr int kLongestSharedSide = 1536;
 constexpr size_t kMostSharedPixels = 400'000;
-constexpr int kShelfStep = 8;
 constexpr int kIdlePagesKept = 3;
 constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforeSharedPageIdles = 300;
@@ -38,6 +37,12 @@ class Reading {
   Gl::Object framebuffer{glGenFramebuffers, glDeleteFramebuffers};
 };
 
+/// The side of a texture of that side once it has doubled until it reaches `end`.
+int GrownSide(int side, int end) {
+  while (side < end) side *= 2;
+  return side;
+}
+
 }  // namespace
 
 Atlas::~Atlas() {
@@ -57,17 +62,41 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
-  if (!shared) return std::nullopt;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves) {
-    const bool fits = shelf.height >= room.y && shelf.filled + room.x <= kPageSide;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
+  if (!shared || room.x > kPageSide || room.y > kPageSide) return std::nullopt;
+  if (skyline.empty()) skyline.push_back({0, kPageSide, 0});
+  // Where the texture grows least, and then lowest: a texture that grows while a frame is drawn costs a draw call.
+  std::optional<size_t> best;
+  int bestTop = 0;
+  std::int64_t bestArea = 0;
+  for (size_t first = 0; first < skyline.size() && skyline[first].left + room.x <= kPageSide; ++first) {
+    int bottom = 0;
+    for (size_t index = first; index < skyline.size() && skyline[index].left < skyline[first].left + room.x; ++index) {
+      bottom = std::max(bottom, skyline[index].top);
+    }
+    if (bottom + room.y > kPageSide) continue;
+    const std::int64_t area =
+        std::int64_t{GrownSide(size.x, skyline[first].left + room.x)} * GrownSide(size.y, bottom + room.y);
+    if (!best || area < bestArea || (area == bestArea && bottom < bestTop)) {
+      best = first;
+      bestTop = bottom;
+      bestArea = area;
+    }
   }
-  const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-  const int height = (room.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if ((!best || best->height > height * 2) && top + height <= kPageSide) best = &shelves.emplace_back(top, height, 0);
   if (!best) return std::nullopt;
-  return glm::ivec2(std::exchange(best->filled, best->filled + room.x), best->top);
+
+  const int left = skyline[*best].left;
+  const int right = left + room.x;
+  // The stretches under the bitmap give way to it; the last of them may go on beyond its right edge.
+  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
+  auto end = covered;
+  while (end != skyline.end() && end->left + end->width <= right) ++end;
+  if (end != skyline.end() && end->left < right) {
+    end->width -= right - end->left;
+    end->left = right;
+  }
+  covered = skyline.erase(covered, end);
+  skyline.insert(covered, {left, room.x, bestTop + room.y});
+  return glm::ivec2(left, bestTop);
 }
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
@@ -106,9 +135,7 @@ Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
 }
 
 void Atlas::Cover(Page& page, glm::ivec2 end) {
-  glm::ivec2 size = page.size;
-  while (size.x < end.x) size.x *= 2;
-  while (size.y < end.y) size.y *= 2;
+  const glm::ivec2 size(GrownSide(page.size.x, end.x), GrownSide(page.size.y, end.y));
   if (size == page.size) return;
   Gl::Object texture = Gl::MakeTexture(size);
   {

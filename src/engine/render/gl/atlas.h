@@ -40,11 +40,12 @@ class Atlas {
   size_t Bytes() const;
 
  private:
-  /// A row of bitmaps of about one height.
-  struct Shelf {
+  /// A stretch of a page's columns that are taken up to the same row; together they span the page's full width, left
+  /// to right. A bitmap goes where its top comes lowest, so that short ones fill in beside tall ones.
+  struct Skyline {
+    int left;
+    int width;
     int top;
-    int height;
-    int filled;
   };
 
   /// A bitmap whose pixels went onto a page.
@@ -61,7 +62,7 @@ class Atlas {
     glm::ivec2 size;  ///< Of its texture.
     bool shared;
     Gl::Object texture;
-    std::vector<Shelf> shelves;
+    std::vector<Skyline> skyline;
     std::vector<Resident> residents;
     std::int64_t lastFrame = 0;
   };
