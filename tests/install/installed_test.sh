@@ -3,18 +3,7 @@
 # plays from its own data, not from the checkout that it was built from.
 set -euo pipefail
 build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
-export XDG_DATA_HOME=$work/data
-# The system's display and sound libraries keep memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/desktop_test.sh"
 
 cmake --install "$build" --prefix "$work/first" >/dev/null
 mv first moved

@@ -4,19 +4,8 @@
 set -euo pipefail
 game=$(realpath "$1")
 assets=$(cd "$(dirname "$0")/../assets" && pwd)
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
-export XDG_DATA_HOME=$work/data
-# The system's display and sound libraries keep memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/../support/desktop_test.sh"
 echo "{firstScene: Showcase, assetRoots: ['$assets']}" >showcase.yaml
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
 
 eventually() {
   for _ in $(seq 600); do
