@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/errors.h"
 
@@ -9,13 +10,121 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr size_t kLeastPixelsToPatch = 160 * 160;
+constexpr size_t kLargestRoomKept = 1 << 20;
+
+// Packed pixels are a series of counts, each followed by what it counts. A count is a number in groups of seven bits,
+// the lowest first, the top bit set in all but the last; its two lowest bits say what follows.
+enum Run : unsigned {
+  kAsTheyAre,     ///< That many pixels, four bytes each.
+  kRepeated,      ///< That many of the pixel before, or transparent ones at the start.
+  kAsTheRowAbove  ///< That many pixels like the ones a row above.
+};
+
+std::uint32_t Word(Pixel pixel) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, &pixel, sizeof word);
+  return word;
+}
+
+void PutCount(std::vector<std::uint8_t>& packed, size_t count, Run run) {
+  std::uint64_t value = (std::uint64_t{count} - 1) << 2 | run;
+  for (; value >= 0x80; value >>= 7) packed.push_back(static_cast<std::uint8_t>(value | 0x80));
+  packed.push_back(static_cast<std::uint8_t>(value));
+}
+
+[[noreturn]] void Mismatch() { throw InvalidOperationError("Packed pixels do not match their bitmap."); }
 
 }  // namespace
+
+void Bitmap::Home::Pack(std::span<const Pixel> rows) {
+  const size_t count = rows.size();
+  const size_t row = width;
+  // Packed first into room that the thread keeps, so that the result takes memory once, at its size.
+  thread_local std::vector<std::uint8_t> out;
+  out.clear();
+  size_t literal = 0;  // Where the pixels start that are to go as they are.
+  const auto putLiteral = [&](size_t end) {
+    if (end == literal) return;
+    PutCount(out, end - literal, kAsTheyAre);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(rows.data() + literal);
+    out.insert(out.end(), bytes, bytes + sizeof(Pixel) * (end - literal));
+  };
+  for (size_t at = 0; at < count;) {
+    const std::uint32_t before = at == 0 ? 0 : Word(rows[at - 1]);
+    size_t repeated = 0;
+    while (at + repeated < count && Word(rows[at + repeated]) == before) ++repeated;
+    size_t above = 0;
+    if (at >= row) {
+      while (at + above < count && Word(rows[at + above]) == Word(rows[at + above - row])) ++above;
+    }
+    if (repeated == 0 && above == 0) {
+      ++at;
+      continue;
+    }
+    putLiteral(at);
+    const size_t run = std::max(repeated, above);
+    PutCount(out, run, repeated >= above ? kRepeated : kAsTheRowAbove);
+    at += run;
+    literal = at;
+  }
+  putLiteral(count);
+  packed.assign(out.begin(), out.end());
+  if (out.capacity() > kLargestRoomKept) std::vector<std::uint8_t>().swap(out);
+  std::vector<Pixel>().swap(pixels);
+}
+
+void Bitmap::Home::CopyTo(Pixel* rows, size_t stride) const {
+  const size_t row = width;
+  if (packed.empty()) {
+    for (size_t from = 0; from < pixels.size(); from += row) {
+      std::copy_n(&pixels[from], row, rows + from / row * stride);
+    }
+    return;
+  }
+  size_t filled = 0;
+  Pixel before{};
+  for (size_t at = 0; at < packed.size();) {
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+      if (at == packed.size() || shift > 56) Mismatch();
+      value |= std::uint64_t{packed[at] & 0x7FU} << shift;
+      if ((packed[at++] & 0x80) == 0) break;
+    }
+    const auto run = static_cast<Run>(value & 3);
+    size_t count = (value >> 2) + 1;
+    if (count > height * row - filled) Mismatch();
+    if (run == kAsTheyAre && (packed.size() - at) / sizeof(Pixel) < count) Mismatch();
+    if (run == kAsTheRowAbove && filled < row) Mismatch();
+    if (run > kAsTheRowAbove) Mismatch();
+    // Pieces end with their rows.
+    while (count > 0) {
+      const size_t column = filled % row;
+      const size_t piece = std::min(count, row - column);
+      Pixel* const to = rows + filled / row * stride + column;
+      switch (run) {
+        case kAsTheyAre:
+          std::memcpy(to, packed.data() + at, sizeof(Pixel) * piece);
+          at += sizeof(Pixel) * piece;
+          break;
+        case kRepeated:
+          std::fill_n(to, piece, before);
+          break;
+        case kAsTheRowAbove:
+          std::memcpy(to, to - stride, sizeof(Pixel) * piece);
+          break;
+      }
+      before = to[piece - 1];
+      filled += piece;
+      count -= piece;
+    }
+  }
+  if (filled != height * row) Mismatch();
+}
 
 Bitmap::Bitmap(int width, int height, std::vector<Pixel> rows)
     : width(width),
       height(height),
-      home(std::make_shared<Home>(std::move(rows))),
+      home(std::make_shared<Home>(width, height, std::move(rows))),
       opaque(std::ranges::all_of(home->pixels, [](Pixel pixel) { return pixel.a == 255; })),
       white(std::ranges::all_of(home->pixels, [](Pixel pixel) { return pixel == kWhitePixel; })) {
   if (width < 0 || height < 0 || std::ssize(home->pixels) != std::ptrdiff_t{width} * height) {
@@ -34,6 +143,20 @@ Bitmap Bitmap::FromCoverage(int width, int height, std::span<const std::uint8_t>
   for (const std::uint8_t value : coverage) pixels.push_back({value, value, value, value});
   return {width, height, std::move(pixels)};
 }
+
+std::vector<Pixel> Bitmap::Pixels() const {
+  if (home->packed.empty()) return home->pixels;
+  std::vector<Pixel> rows(static_cast<size_t>(width) * height);
+  home->CopyTo(rows.data(), width);
+  return rows;
+}
+
+void Bitmap::Pack() {
+  if (home->pixels.empty()) return;
+  home->Pack(home->pixels);
+}
+
+size_t Bitmap::BytesHeld() const { return home->packed.size() + sizeof(Pixel) * home->pixels.size(); }
 
 bool Bitmap::IsCellEmpty(int left, int top) const {
   // Filtering spreads each pixel into its neighbours, so the ring around the cell counts too.

@@ -25,7 +25,8 @@ struct Pixel {
 inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
 
 /// Pixels that a `DrawList` can draw. They move into the atlas when they are first drawn, so that they are kept once,
-/// and come back when the atlas lets them go.
+/// and come back packed when the atlas lets them go. A bitmap made ahead of its use can be packed too: drawings have
+/// long runs of one colour and rows like the one above, which packing keeps as counts.
 class Bitmap {
  public:
   /// Takes rows from the top, their colours multiplied by their alpha. Throws `ArgumentError` for a wrong count.
@@ -35,10 +36,14 @@ class Bitmap {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  /// Rows from the top; empty while an atlas holds them.
-  const std::vector<Pixel>& Pixels() const { return home->pixels; }
-  /// What the pixels take, wherever they are.
+  /// Rows from the top, unpacked; empty while an atlas holds them.
+  std::vector<Pixel> Pixels() const;
+  /// Packs the pixels unless an atlas holds them. Any thread may pack a bitmap that no other thread uses yet.
+  void Pack();
+  /// What the pixels take unpacked, wherever they are.
   size_t Bytes() const { return sizeof(Pixel) * width * height; }
+  /// What the pixels take outside an atlas: as many bytes as they do, fewer when packed, none while a page holds them.
+  size_t BytesHeld() const;
   bool IsOpaque() const { return opaque; }
   /// Whether every pixel is solid white, so that it can be drawn without looking at them.
   bool IsWhite() const { return white; }
@@ -52,9 +57,18 @@ class Bitmap {
   /// Where the pixels are. The atlas shares it, and learns from it whether the bitmap still lives when it lets a page
   /// go.
   struct Home {
-    std::vector<Pixel> pixels;  ///< Empty while a page holds them.
-    std::uint64_t page = 0;     ///< The atlas page that holds them, or 0.
-    glm::ivec2 corner{};        ///< Of the pixels on that page.
+    /// Puts the pixels that this holds, packed or not, into rows that start `stride` pixels apart.
+    void CopyTo(Pixel* rows, size_t stride) const;
+    /// Keeps `rows`, the pixels, packed.
+    void Pack(std::span<const Pixel> rows);
+
+    size_t width;
+    size_t height;
+    std::vector<Pixel> pixels;         ///< Empty while packed or while a page holds them.
+    std::vector<std::uint8_t> packed;  ///< Empty unless packed.
+    std::uint64_t page = 0;            ///< The atlas page that holds them, or 0.
+    glm::ivec2 corner{};               ///< Of the pixels on that page.
+    std::int64_t drawn = -1;           ///< The atlas's frame when it was last drawn.
   };
 
   bool IsCellEmpty(int left, int top) const;

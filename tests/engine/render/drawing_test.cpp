@@ -314,6 +314,89 @@ TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
   }
 }
 
+TEST_F(Drawing, APackedBitmapIsDrawnAsIfItWereNot) {
+  // One small enough to share a page, and one large enough to get a page of its own.
+  for (const int side : {200, 700}) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const bool inside = (x - side / 2) * (x - side / 2) + (y - side / 2) * (y - side / 2) < side * side / 5;
+        pixels.push_back(inside
+                             ? Pixel{static_cast<std::uint8_t>(y % 256), 90, static_cast<std::uint8_t>(x / 16 * 9), 255}
+                             : Pixel{});
+      }
+    }
+    const Bitmap plain(side, side, pixels);
+    Bitmap packed(side, side, pixels);
+    packed.Pack();
+    ASSERT_LT(packed.BytesHeld(), packed.Bytes() / 2);
+    const Rect where{{20, 20}, {220, 220}};
+    const Snapshot expected = ShowSketch([&](DrawList& list) { list.Draw(plain, where); });
+    const Snapshot drawn = ShowSketch([&](DrawList& list) { list.Draw(packed, where); });
+    EXPECT_EQ(drawn.pixels, expected.pixels) << side;
+    EXPECT_EQ(packed.BytesHeld(), 0U) << side;
+  }
+}
+
+TEST_F(Drawing, APageOfItsOwnGoesWithItsBitmapOrGivesItBackPackedWhenLongUndrawn) {
+  const std::vector pattern(700 * 700, Pixel{0, 200, 0, 255});
+  auto gone = std::make_unique<Bitmap>(700, 700, pattern);
+  const Bitmap* drawn = gone.get();
+  ShowSketch([&](DrawList& list) {
+    if (drawn) list.Draw(*drawn, {{0, 0}, {300, 300}});
+  });
+  const size_t withPage = Offscreen::Bind().TextureBytes();
+  drawn = nullptr;
+  gone.reset();
+  Offscreen::Capture();
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), withPage - 700 * 700 * sizeof(Pixel));
+
+  const Bitmap idle(700, 700, pattern);
+  drawn = &idle;
+  Offscreen::Capture();
+  drawn = nullptr;
+  for (int frame = 0; frame < 290; ++frame) Offscreen::Capture();
+  EXPECT_EQ(idle.BytesHeld(), 0U) << "a few seconds of rest do not cost it its page";
+  for (int frame = 0; frame < 20; ++frame) Offscreen::Capture();
+  EXPECT_LT(idle.BytesHeld(), idle.Bytes() / 100);
+  EXPECT_EQ(idle.Pixels(), pattern);
+  drawn = &idle;
+  EXPECT_THAT(Offscreen::Capture().At(150, 150), IsRgb(0, 200, 0));
+}
+
+TEST_F(Drawing, SharedPagesThatMostlyHoldWhatIsNoLongerDrawnArePackedAnew) {
+  // Ten of these fill a page of 2,048 squared.
+  const auto pattern = [](int seed) {
+    return std::vector(1000 * 390, Pixel{static_cast<std::uint8_t>(seed * 20), 0, 255, 255});
+  };
+  std::vector<Bitmap> bitmaps;
+  for (int seed = 0; seed < 10; ++seed) bitmaps.emplace_back(1000, 390, pattern(seed));
+  int drawn = 10;
+  ShowSketch([&](DrawList& list) {
+    for (int i = 0; i < drawn; ++i) list.Draw(bitmaps[i], {{100, 100}, {200, 140}});
+  });
+  ASSERT_EQ(Offscreen::Bind().TextureBytes(), size_t{2048 * 2048 * 4});
+
+  drawn = 1;
+  for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{1024 * 512 * 4});
+  EXPECT_EQ(bitmaps[0].BytesHeld(), 0U);
+  for (int i = 1; i < 10; ++i) {
+    EXPECT_EQ(bitmaps[i].Pixels(), pattern(i));
+    EXPECT_LT(bitmaps[i].BytesHeld(), bitmaps[i].Bytes() / 100);
+  }
+  EXPECT_THAT(Offscreen::Capture().At(150, 120), IsRgb(0, 0, 255));
+
+  // What keeps being drawn is not packed anew again and again.
+  drawn = 3;
+  for (int frame = 0; frame < 600; ++frame) Offscreen::Capture();
+  const size_t settled = Offscreen::Bind().TextureBytes();
+  for (int frame = 0; frame < 600; ++frame) {
+    Offscreen::Capture();
+    ASSERT_EQ(Offscreen::Bind().TextureBytes(), settled) << frame;
+  }
+}
+
 TEST_F(Drawing, ASharedPageIsAsLargeAsWhatItHoldsAndKeepsItWhenItGrows) {
   const Bitmap small(8, 8, std::vector(64, Pixel{255, 0, 0, 255}));
   ShowSketch([&](DrawList& list) { list.Draw(small, {{10, 10}, {18, 18}}); });

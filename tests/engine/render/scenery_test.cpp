@@ -1,5 +1,7 @@
 // What can be known of sprites, cameras and particles without drawing them.
 
+#include <random>
+
 #include "base/errors.h"
 #include "base/task.h"
 #include "engine/assets/assets.h"
@@ -61,7 +63,72 @@ TEST(SpriteFile, APictureThatFillsItsBoxIsOpaqueAtAnySize) {
   EXPECT_EQ(bitmap.Pixels().back(), (Pixel{0x11, 0x22, 0x33, 255}));
 }
 
+TEST(BitmapPacking, PixelsComeBackAsTheyWereInAShareOfTheMemory) {
+  std::mt19937 random(7);
+  const auto make = [](int width, int height, auto colour) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) pixels.push_back(colour(x, y));
+    }
+    return Bitmap(width, height, std::move(pixels));
+  };
+  const auto level = [](int value) { return static_cast<std::uint8_t>(value); };
+  struct Case {
+    const char* name;
+    Bitmap bitmap;
+    double largestShare;
+  };
+  const Case cases[] = {
+      {"one colour", make(300, 200, [](int, int) { return Pixel{12, 34, 56, 255}; }), 0.001},
+      {"a disc on nothing",
+       make(256, 256,
+            [](int x, int y) {
+              return (x - 128) * (x - 128) + (y - 128) * (y - 128) < 90 * 90 ? kWhitePixel : Pixel{};
+            }),
+       0.05},
+      {"a colour for each row", make(300, 200, [&](int, int y) { return Pixel{level(y), 0, level(255 - y), 255}; }),
+       0.01},
+      {"a colour for each column", make(300, 200, [&](int x, int) { return Pixel{level(x), level(x / 2), 0, 255}; }),
+       0.01},
+      {"runs across the ends of rows",
+       make(7, 5, [&](int x, int y) { return Pixel{level((x + 7 * y) / 3 % 2 * 200)}; }), 1},
+      {"noise", make(64, 64, [&](int, int) { return Pixel{level(random()), level(random()), level(random()), 255}; }),
+       1.01},
+      {"one pixel", make(1, 1, [](int, int) { return Pixel{1, 2, 3, 4}; }), 2},
+      {"one column", make(1, 50, [&](int, int y) { return Pixel{level(y / 5 * 20), 0, 0, 255}; }), 0.3},
+  };
+  for (const auto& [name, bitmap, largestShare] : cases) {
+    const std::vector<Pixel> pixels = bitmap.Pixels();
+    Bitmap packed = bitmap;
+    packed.Pack();
+    EXPECT_EQ(packed.Pixels(), pixels) << name;
+    EXPECT_LE(packed.BytesHeld(), largestShare * bitmap.Bytes()) << name;
+    EXPECT_EQ(packed.Bytes(), pixels.size() * sizeof(Pixel)) << name;
+  }
+}
+
 using SceneryThreaded = Scenery;
+
+TEST_F(SceneryThreaded, ABitmapMadeAheadIsPackedWhileItGoesUndrawn) {
+  RasterSet::SetBackground(true);
+  RasterSet::SetNaturalScale(0.25F);
+  WriteAsset("scenes/stage.yaml", "objects: [{SpriteRenderer: {sprite: wall.svg}}]");
+  const auto load = Scenes::LoadAsync("Stage");
+  load->allowActivation = false;
+  ASSERT_TRUE(WaitUntil([&] { return load->Progress() >= 0.9F; }));
+  TaskPool::WaitUntilIdle();
+  const Bitmap& bitmap = Assets::Load<Sprite>("wall.svg")->BitmapAt(0.25F);
+  const std::vector<Pixel> pixels = bitmap.Pixels();
+  ASSERT_EQ(bitmap.BytesHeld(), bitmap.Bytes());
+
+  for (int frame = 0; frame < 100; ++frame) RasterSet::EndFrame(1 << 30);
+  EXPECT_EQ(bitmap.BytesHeld(), bitmap.Bytes()) << "what a scene shows at once is not packed";
+  for (int frame = 0; frame < 30; ++frame) RasterSet::EndFrame(1 << 30);
+  EXPECT_LT(bitmap.BytesHeld(), bitmap.Bytes() / 20);
+  EXPECT_EQ(bitmap.Pixels(), pixels);
+  EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel)) << "packing changes nothing of the budget";
+  RasterSet::SetBackground(false);
+}
 
 TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpAFrame) {
   RasterSet::SetBackground(true);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -67,6 +68,12 @@ class Atlas {
     std::int64_t lastFrame = 0;
   };
 
+  /// A page's room for a bitmap, as it will be when the page has grown to its full size, if there is any.
+  static std::optional<glm::ivec2> Reserve(glm::ivec2 size, std::vector<Skyline>& skyline, glm::ivec2 room);
+  /// Places what is moving on trial pages, and tells the room that they take.
+  std::int64_t PlaceAnew();
+  /// The bitmap's rows from the top; they last until the next call.
+  std::span<const Pixel> Rows(const Bitmap& bitmap);
   Page& AddPage(glm::ivec2 size, bool shared);
   Page& UploadAlone(const Bitmap& bitmap);
   Page& UploadShared(const Bitmap& bitmap);
@@ -74,18 +81,44 @@ class Atlas {
   void Cover(Page& page, glm::ivec2 end);
   /// Hands the pixels to the page.
   static void Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner);
-  /// Copies the pixels of the bitmaps on the page that still live back into them.
-  static void GiveBack(Page& page);
+  /// Copies the pixels of the bitmaps on the page that still live back into them, packed unless they were drawn just
+  /// now.
+  void GiveBack(Page& page) const;
   void DropSpilledPages();
   void DropIdlePages();
+  /// Moves what was drawn lately from the shared pages onto new ones when they would take half the room or less, and
+  /// gives the rest back to its bitmaps.
+  void RepackSparsePages();
+
+  /// A shared page as packing anew would make it.
+  struct Trial {
+    glm::ivec2 size;
+    std::vector<Skyline> skyline;
+  };
+  /// A bitmap that packing anew would move.
+  struct Move {
+    std::shared_ptr<Bitmap::Home> home;
+    glm::ivec2 size;
+    std::uint64_t from;  ///< Its page.
+    size_t trial = 0;    ///< The trial page that it would go to,
+    glm::ivec2 to{};     ///< and its corner there.
+  };
 
   std::vector<Page> pages;
   std::vector<Gl::Object>
-      retired;  ///< Textures that pages have outgrown; drawing may use them to the end of the frame.
-  std::vector<Pixel> padded;
+      retired;                  ///< Textures that pages have outgrown; drawing may use them to the end of the frame.
+  std::vector<Pixel> padded;    ///< A bitmap's pixels with a border, for a shared page.
+  std::vector<Pixel> unpacked;  ///< A packed bitmap's pixels.
+  bool uploaded = false;        ///< Whether the frame has used either.
+  std::int64_t lastUpload = 0;
   std::int64_t frame = 0;
   std::int64_t firstFrameOfPages = 0;
   std::ptrdiff_t pagesNeeded = 1;  ///< The shared pages that one frame filled when it last began with none.
+  std::int64_t lastRepackCheck = 0;
+  // Kept, so that a trial does not take memory each time.
+  std::vector<Move> moving;
+  std::vector<Trial> trials;
+  size_t trialsUsed = 0;
 };
 
 }  // namespace rq
