@@ -30,12 +30,18 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
     glFinish();
   };
 
+  // Frames are drawn from the start, as in the game: what the renderer tidies in a scene's first seconds is not steady.
+  const auto play = [&](double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * HeadlessHost::kFramesPerSecond); ++frame) {
+      host.Step();
+      draw();
+    }
+  };
   // Some games begin with the first touch.
-  host.Run(introductionSeconds);
+  play(introductionSeconds);
   Input::QueuePress(Screen::Size() / 2.0F);
   Input::QueueRelease(Screen::Size() / 2.0F);
-  host.Run(4);
-  draw();
+  play(4);
 
   std::chrono::duration<double, std::micro> logic{};
   {
