@@ -82,6 +82,8 @@ void Bitmap::Home::CopyTo(Pixel* rows, size_t stride) const {
     return;
   }
   size_t filled = 0;
+  Pixel* line = rows;  // The row being filled, and how far.
+  size_t column = 0;
   Pixel before{};
   for (size_t at = 0; at < packed.size();) {
     std::uint64_t value = 0;
@@ -98,9 +100,8 @@ void Bitmap::Home::CopyTo(Pixel* rows, size_t stride) const {
     if (run > kAsTheRowAbove) Mismatch();
     // Pieces end with their rows.
     while (count > 0) {
-      const size_t column = filled % row;
       const size_t piece = std::min(count, row - column);
-      Pixel* const to = rows + filled / row * stride + column;
+      Pixel* const to = line + column;
       switch (run) {
         case kAsTheyAre:
           std::memcpy(to, packed.data() + at, sizeof(Pixel) * piece);
@@ -116,6 +117,11 @@ void Bitmap::Home::CopyTo(Pixel* rows, size_t stride) const {
       before = to[piece - 1];
       filled += piece;
       count -= piece;
+      column += piece;
+      if (column == row) {
+        column = 0;
+        line += stride;
+      }
     }
   }
   if (filled != height * row) Mismatch();
