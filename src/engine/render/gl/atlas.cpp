@@ -13,6 +13,7 @@ constexpr int kIdlePagesKept = 3;
 constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
+constexpr int kFramesBeforeRepackingAgain = 600;
 constexpr int kFramesScratchKept = 60;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
@@ -298,10 +299,16 @@ void Atlas::RepackSparsePages() {
   // With nothing drawn, the last page stays for what comes next, as an idle one does. What fills more than half of the
   // pages cannot fit into half of them; the rest is placed anew as a trial.
   const bool mayHalve = area > std::int64_t{kFirstPageSide} * kFirstPageSide && drawn > 0 && 2 * drawn <= area;
-  if (!mayHalve || 2 * PlaceAnew() > area) {
+  // Pages that have grown back to their size since they were last packed anew (pictures that take turns more slowly
+  // than the seconds looked back on) wait twice as long each time.
+  const bool grewBack = area >= areaBeforeRepack;
+  if (!mayHalve || (grewBack && frame - lastRepack < repackPatience) || 2 * PlaceAnew() > area) {
     moving.clear();
     return;
   }
+  repackPatience = grewBack ? 2 * repackPatience : kFramesBeforeRepackingAgain;
+  areaBeforeRepack = area;
+  lastRepack = frame;
 
   // The trial's pages are made as it left them, and what was drawn is copied onto them from page to page; the rest
   // goes back to its bitmaps.
