@@ -26,6 +26,17 @@ class Scenery : public EngineTest {
     WriteAsset("wall.svg", R"(<svg width="720" height="1280" data-pivot="100 300"><path d="M0 0h9v9z"/></svg>)");
     Launch();
   }
+
+  /// Loads a scene of the wall up to its activation, the task pool rasterising for a quarter of the design's size.
+  auto LoadStageInBackground() {
+    RasterSet::SetBackground(true);
+    RasterSet::SetNaturalScale(0.25F);
+    WriteAsset("scenes/stage.yaml", "objects: [{SpriteRenderer: {sprite: wall.svg}}]");
+    auto load = Scenes::LoadAsync("Stage");
+    load->allowActivation = false;
+    EXPECT_TRUE(WaitUntil([&] { return load->Progress() >= 0.9F; }));
+    return load;
+  }
 };
 
 TEST_F(Scenery, ASpriteKnowsItsMeasuresWithoutBeingRasterised) {
@@ -110,12 +121,7 @@ TEST(BitmapPacking, PixelsComeBackAsTheyWereInAShareOfTheMemory) {
 using SceneryThreaded = Scenery;
 
 TEST_F(SceneryThreaded, ABitmapMadeAheadIsPackedWhileItGoesUndrawn) {
-  RasterSet::SetBackground(true);
-  RasterSet::SetNaturalScale(0.25F);
-  WriteAsset("scenes/stage.yaml", "objects: [{SpriteRenderer: {sprite: wall.svg}}]");
-  const auto load = Scenes::LoadAsync("Stage");
-  load->allowActivation = false;
-  ASSERT_TRUE(WaitUntil([&] { return load->Progress() >= 0.9F; }));
+  const auto load = LoadStageInBackground();
   TaskPool::WaitUntilIdle();
   const Bitmap& bitmap = Assets::Load<Sprite>("wall.svg")->BitmapAt(0.25F);
   const std::vector<Pixel> pixels = bitmap.Pixels();
@@ -131,12 +137,7 @@ TEST_F(SceneryThreaded, ABitmapMadeAheadIsPackedWhileItGoesUndrawn) {
 }
 
 TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpAFrame) {
-  RasterSet::SetBackground(true);
-  RasterSet::SetNaturalScale(0.25F);
-  WriteAsset("scenes/stage.yaml", "objects: [{SpriteRenderer: {sprite: wall.svg}}]");
-  const auto load = Scenes::LoadAsync("Stage");
-  load->allowActivation = false;
-  ASSERT_TRUE(WaitUntil([&] { return load->Progress() >= 0.9F; }));
+  const auto load = LoadStageInBackground();
   EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel));
 
   const Ref<Sprite> wall = Assets::Load<Sprite>("wall.svg");
