@@ -57,6 +57,7 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
       std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
+  if (found == pages.end() && home.leftOut == repacks && repacks > 0) leftOutCameBack = true;
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
   page.lastFrame = frame;
   bitmap.home->drawn = frame;
@@ -299,16 +300,16 @@ void Atlas::RepackSparsePages() {
   // With nothing drawn, the last page stays for what comes next, as an idle one does. What fills more than half of the
   // pages cannot fit into half of them; the rest is placed anew as a trial.
   const bool mayHalve = area > std::int64_t{kFirstPageSide} * kFirstPageSide && drawn > 0 && 2 * drawn <= area;
-  // Pages that have grown back to their size since they were last packed anew (pictures that take turns more slowly
-  // than the seconds looked back on) wait twice as long each time.
-  const bool grewBack = area >= areaBeforeRepack;
-  if (!mayHalve || (grewBack && frame - lastRepack < repackPatience) || 2 * PlaceAnew() > area) {
+  // A picture that the last packing anew left out and that has been drawn since shows pictures that take turns more
+  // slowly than the seconds looked back on: the next time waits, twice as long each time it happens again.
+  if (!mayHalve || (leftOutCameBack && frame - lastRepack < repackPatience) || 2 * PlaceAnew() > area) {
     moving.clear();
     return;
   }
-  repackPatience = grewBack ? 2 * repackPatience : kFramesBeforeRepackingAgain;
-  areaBeforeRepack = area;
+  repackPatience = leftOutCameBack ? 2 * repackPatience : kFramesBeforeRepackingAgain;
+  leftOutCameBack = false;
   lastRepack = frame;
+  ++repacks;
 
   // The trial's pages are made as it left them, and what was drawn is copied onto them from page to page; the rest
   // goes back to its bitmaps.
@@ -336,7 +337,12 @@ void Atlas::RepackSparsePages() {
   }
   moving.clear();
   for (size_t index = 0; index < firstNew; ++index) {
-    if (pages[index].shared) GiveBack(pages[index]);
+    if (!pages[index].shared) continue;
+    for (const Resident& resident : pages[index].residents) {
+      const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
+      if (home && home->page == pages[index].id) home->leftOut = repacks;
+    }
+    GiveBack(pages[index]);
   }
   size_t index = 0;
   std::erase_if(pages, [&](const Page& page) { return index++ < firstNew && page.shared; });

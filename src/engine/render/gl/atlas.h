@@ -116,8 +116,9 @@ class Atlas {
   std::ptrdiff_t pagesNeeded = 1;  ///< The shared pages that one frame filled when it last began with none.
   std::int64_t lastRepackCheck = 0;
   std::int64_t lastRepack = 0;
-  std::int64_t areaBeforeRepack = INT64_MAX;  ///< Of the shared pages, when they were last packed anew.
-  std::int64_t repackPatience = 0;            ///< Frames before pages that grew back are packed anew again.
+  std::uint64_t repacks = 0;        ///< How many times the shared pages have been packed anew.
+  bool leftOutCameBack = false;     ///< Whether what the last time left out has been drawn since.
+  std::int64_t repackPatience = 0;  ///< Frames before that is packed anew again.
   // Kept, so that a trial does not take memory each time.
   std::vector<Move> moving;
   std::vector<Trial> trials;
