@@ -57,7 +57,10 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
       std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-  if (found == pages.end() && home.leftOut == repacks && repacks > 0) leftOutCameBack = true;
+  if (found == pages.end() && repacks > 0 && home.leftOut == repacks &&
+      frame - lastRepack < kFramesBeforeRepackingAgain) {
+    leftOutCameBack = true;
+  }
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
   page.lastFrame = frame;
   bitmap.home->drawn = frame;
@@ -300,8 +303,8 @@ void Atlas::RepackSparsePages() {
   // With nothing drawn, the last page stays for what comes next, as an idle one does. What fills more than half of the
   // pages cannot fit into half of them; the rest is placed anew as a trial.
   const bool mayHalve = area > std::int64_t{kFirstPageSide} * kFirstPageSide && drawn > 0 && 2 * drawn <= area;
-  // A picture that the last packing anew left out and that has been drawn since shows pictures that take turns more
-  // slowly than the seconds looked back on: the next time waits, twice as long each time it happens again.
+  // A picture that the last packing anew left out and that was drawn again soon after shows pictures that take turns
+  // more slowly than the seconds looked back on: the next time waits, twice as long each time it happens again.
   if (!mayHalve || (leftOutCameBack && frame - lastRepack < repackPatience) || 2 * PlaceAnew() > area) {
     moving.clear();
     return;
