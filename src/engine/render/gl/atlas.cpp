@@ -14,6 +14,7 @@ constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
 constexpr int kFramesBeforeRepackingAgain = 600;
+constexpr int kFramesComingBackSoon = 120;
 constexpr int kFramesScratchKept = 60;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
@@ -57,8 +58,7 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
       std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-  if (found == pages.end() && repacks > 0 && home.leftOut == repacks &&
-      frame - lastRepack < kFramesBeforeRepackingAgain) {
+  if (found == pages.end() && repacks > 0 && home.leftOut == repacks && frame - lastRepack < kFramesComingBackSoon) {
     leftOutCameBack = true;
   }
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
