@@ -69,7 +69,6 @@ class Bitmap {
     std::uint64_t page = 0;            ///< The atlas page that holds them, or 0.
     glm::ivec2 corner{};               ///< Of the pixels on that page.
     std::int64_t drawn = -1;           ///< The atlas's frame when it was last drawn.
-    std::uint64_t leftOut = 0;         ///< The atlas's packing anew that gave it back, or 0.
   };
 
   bool IsCellEmpty(int left, int top) const;

@@ -397,29 +397,6 @@ TEST_F(Drawing, SharedPagesThatMostlyHoldWhatIsNoLongerDrawnArePackedAnew) {
   }
 }
 
-TEST_F(Drawing, APictureThatComesBackNowAndThenDoesNotKeepThePagesBeingPackedAnew) {
-  const Bitmap always(600, 600, std::vector(600 * 600, Pixel{255, 0, 0, 255}));
-  const Bitmap sometimes(600, 600, std::vector(600 * 600, Pixel{0, 0, 255, 255}));
-  int frame = 0;
-  ShowSketch([&](DrawList& list) {
-    list.Draw(always, {{10, 10}, {110, 110}});
-    // Every 400 frames, longer than what packing anew looks back on.
-    if (frame++ % 400 < 5) list.Draw(sometimes, {{200, 10}, {300, 110}});
-  });
-  int shrunk = 0;
-  size_t before = Offscreen::Bind().TextureBytes();
-  for (int step = 0; step < 6000; ++step) {
-    const Snapshot shown = Offscreen::Capture();
-    ASSERT_THAT(shown.At(60, 60), kRed) << step;
-    const size_t now = Offscreen::Bind().TextureBytes();
-    shrunk += now < before;
-    before = now;
-  }
-  // Packed anew after the first, the third and the seventh 600 frames or so, and not every 400.
-  EXPECT_GE(shrunk, 2);
-  EXPECT_LE(shrunk, 5);
-}
-
 TEST_F(Drawing, ASharedPageIsAsLargeAsWhatItHoldsAndKeepsItWhenItGrows) {
   const Bitmap small(8, 8, std::vector(64, Pixel{255, 0, 0, 255}));
   ShowSketch([&](DrawList& list) { list.Draw(small, {{10, 10}, {18, 18}}); });

@@ -13,8 +13,6 @@ constexpr int kIdlePagesKept = 3;
 constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
-constexpr int kFramesBeforeRepackingAgain = 600;
-constexpr int kFramesComingBackSoon = 120;
 constexpr int kFramesScratchKept = 60;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
@@ -58,9 +56,6 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
       std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-  if (found == pages.end() && repacks > 0 && home.leftOut == repacks && frame - lastRepack < kFramesComingBackSoon) {
-    leftOutCameBack = true;
-  }
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
   page.lastFrame = frame;
   bitmap.home->drawn = frame;
@@ -303,16 +298,10 @@ void Atlas::RepackSparsePages() {
   // With nothing drawn, the last page stays for what comes next, as an idle one does. What fills more than half of the
   // pages cannot fit into half of them; the rest is placed anew as a trial.
   const bool mayHalve = area > std::int64_t{kFirstPageSide} * kFirstPageSide && drawn > 0 && 2 * drawn <= area;
-  // A picture that the last packing anew left out and that was drawn again soon after shows pictures that take turns
-  // more slowly than the seconds looked back on: the next time waits, twice as long each time it happens again.
-  if (!mayHalve || (leftOutCameBack && frame - lastRepack < repackPatience) || 2 * PlaceAnew() > area) {
+  if (!mayHalve || 2 * PlaceAnew() > area) {
     moving.clear();
     return;
   }
-  repackPatience = leftOutCameBack ? 2 * repackPatience : kFramesBeforeRepackingAgain;
-  leftOutCameBack = false;
-  lastRepack = frame;
-  ++repacks;
 
   // The trial's pages are made as it left them, and what was drawn is copied onto them from page to page; the rest
   // goes back to its bitmaps.
@@ -340,12 +329,7 @@ void Atlas::RepackSparsePages() {
   }
   moving.clear();
   for (size_t index = 0; index < firstNew; ++index) {
-    if (!pages[index].shared) continue;
-    for (const Resident& resident : pages[index].residents) {
-      const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
-      if (home && home->page == pages[index].id) home->leftOut = repacks;
-    }
-    GiveBack(pages[index]);
+    if (pages[index].shared) GiveBack(pages[index]);
   }
   size_t index = 0;
   std::erase_if(pages, [&](const Page& page) { return index++ < firstNew && page.shared; });

@@ -115,10 +115,6 @@ class Atlas {
   std::int64_t firstFrameOfPages = 0;
   std::ptrdiff_t pagesNeeded = 1;  ///< The shared pages that one frame filled when it last began with none.
   std::int64_t lastRepackCheck = 0;
-  std::int64_t lastRepack = 0;
-  std::uint64_t repacks = 0;        ///< How many times the shared pages have been packed anew.
-  bool leftOutCameBack = false;     ///< Whether what the last time left out has been drawn since.
-  std::int64_t repackPatience = 0;  ///< Frames before that is packed anew again.
   // Kept, so that a trial does not take memory each time.
   std::vector<Move> moving;
   std::vector<Trial> trials;
