@@ -65,6 +65,16 @@ class Drawing : public EngineTest {
     return Offscreen::Capture();
   }
 
+  /// The pixels of a strip of 1,000 x 390 in a blue of its own: ten of them fill a shared page of 2,048 squared.
+  static std::vector<Pixel> StripPixels(int seed) {
+    return std::vector(1000 * 390, Pixel{static_cast<std::uint8_t>(seed * 20), 0, 255, 255});
+  }
+  static std::vector<Bitmap> Strips(int count) {
+    std::vector<Bitmap> strips;
+    for (int seed = 0; seed < count; ++seed) strips.emplace_back(1000, 390, StripPixels(seed));
+    return strips;
+  }
+
   /// How many pixels of a row are neither black nor white.
   static int BlurredPixels(const Snapshot& frame, int y) {
     int count = 0;
@@ -365,12 +375,8 @@ TEST_F(Drawing, APageOfItsOwnGoesWithItsBitmapOrGivesItBackPackedWhenLongUndrawn
 }
 
 TEST_F(Drawing, SharedPagesThatMostlyHoldWhatIsNoLongerDrawnArePackedAnew) {
-  // Ten of these fill a page of 2,048 squared.
-  const auto pattern = [](int seed) {
-    return std::vector(1000 * 390, Pixel{static_cast<std::uint8_t>(seed * 20), 0, 255, 255});
-  };
-  std::vector<Bitmap> bitmaps;
-  for (int seed = 0; seed < 10; ++seed) bitmaps.emplace_back(1000, 390, pattern(seed));
+  const auto pattern = StripPixels;
+  const std::vector<Bitmap> bitmaps = Strips(10);
   int drawn = 10;
   ShowSketch([&](DrawList& list) {
     for (int i = 0; i < drawn; ++i) list.Draw(bitmaps[i], {{100, 100}, {200, 140}});
@@ -448,12 +454,9 @@ TEST_F(Drawing, MemoryStaysBoundedOverManyScenes) {
 }
 
 TEST_F(Drawing, ASharedPageLeftUndrawnGivesItsBitmapsBackUnlessItIsTheLast) {
-  // Ten of these fill a shared page, and the eleventh starts another.
-  const auto pattern = [](int seed) {
-    return std::vector(1000 * 390, Pixel{static_cast<std::uint8_t>(seed * 20), 0, 255, 255});
-  };
-  std::vector<Bitmap> bitmaps;
-  for (int seed = 0; seed < 11; ++seed) bitmaps.emplace_back(1000, 390, pattern(seed));
+  // The eleventh starts another page.
+  const auto pattern = StripPixels;
+  const std::vector<Bitmap> bitmaps = Strips(11);
   int from = 0;
   int to = 11;
   ShowSketch([&](DrawList& list) {
