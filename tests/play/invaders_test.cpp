@@ -250,10 +250,10 @@ TEST_F(InvadersPlay, OnlyAnAimedReleaseSpendsAKnifeAndFiveMoreHelpWhenTheyRunOut
   for (int knife = 0; knife < 8; ++knife) Throw({3, 0.1F});
   EXPECT_EQ(Knives(), 0);
   player->Wait(1.5);
-  EXPECT_FALSE(PlayDriver::Shows("Out of knifes"));
+  EXPECT_FALSE(PlayDriver::Shows("Out of knives"));
   Throw({0, 3});
   player->Wait(0.3);
-  EXPECT_TRUE(PlayDriver::Shows("Out of knifes"));
+  EXPECT_TRUE(PlayDriver::Shows("Out of knives"));
   EXPECT_FALSE(PlayDriver::IsVisible("KnifeBullet"));
   Look("out_of_knives");
 
