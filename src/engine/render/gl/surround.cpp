@@ -9,8 +9,10 @@
 namespace rq {
 namespace {
 
-/// Halving stops at this width: a pixel left then stands for some 32 of the picture.
+/// Halving stops at this width, and once a pixel left stands for this many rows of the picture, whichever comes later:
+/// the blur is then as coarse on a low window as on a high one.
 constexpr int kSmallestWidth = 24;
+constexpr int kCoarsestRows = 28;
 /// How bright the surround is beside the picture, and at the window's edge.
 constexpr Pixel kDimmed{165, 165, 170, 255};
 constexpr Pixel kDarkened{105, 105, 110, 255};
@@ -18,6 +20,9 @@ constexpr Pixel kDarkened{105, 105, 110, 255};
 constexpr float kDarkeningWidth = 400;
 /// The most of the picture, as a share of its width or height, that a bar shows.
 constexpr float kWidestStrip = 0.16F;
+/// A texel of the small copy is drawn at most this many times longer along a bar than across it, so that a very wide
+/// bar shows more of the picture instead of smearing its edge into streaks.
+constexpr float kLongestStretch = 4.5F;
 /// A shadow that the picture casts on the surround, this many pixels wide and this dark at the picture's edge.
 constexpr float kShadowWidth = 28;
 constexpr std::uint8_t kShadowAlpha = 90;
@@ -60,7 +65,7 @@ const Gl::Target& Surround::Shrink(QuadBatch& batch, glm::ivec2 origin, glm::ive
     halves.clear();
     for (;;) {
       halves.emplace_back(half);
-      if (half.x <= kSmallestWidth || half == glm::ivec2(1)) break;
+      if ((half.x <= kSmallestWidth && half.y * kCoarsestRows <= size.y) || half == glm::ivec2(1)) break;
       half = glm::max(half / 2, 1);
     }
   }
@@ -90,9 +95,12 @@ int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::i
     const float width = std::abs(end - edge);
     if (width < 1) return;
     const float pictureEdge = edge == picture.min[axis] ? 0.0F : 1.0F;
-    const float reach = std::min(width, picture.Size()[axis] * kWidestStrip) / picture.Size()[axis];
-    const float inwards = pictureEdge == 0 ? 1.0F : -1.0F;
     const int across = 1 - axis;
+    const Vec2 texels(small.size);
+    const float unstreaked = width * texels[across] / (kLongestStretch * picture.Size()[across] * texels[axis]);
+    const float strip = std::min(width, picture.Size()[axis] * kWidestStrip) / picture.Size()[axis];
+    const float reach = std::min(std::max(strip, unstreaked), 0.5F);
+    const float inwards = pictureEdge == 0 ? 1.0F : -1.0F;
     const auto corner = [&](float along, float at, Pixel color) {
       Vec2 position;
       position[axis] = along;
