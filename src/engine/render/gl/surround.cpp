@@ -20,9 +20,6 @@ constexpr Pixel kDarkened{105, 105, 110, 255};
 constexpr float kDarkeningWidth = 400;
 /// The most of the picture, as a share of its width or height, that a bar shows.
 constexpr float kWidestStrip = 0.16F;
-/// A texel of the small copy is drawn at most this many times longer along a bar than across it, so that a very wide
-/// bar shows more of the picture instead of smearing its edge into streaks.
-constexpr float kLongestStretch = 4.5F;
 /// A shadow that the picture casts on the surround, this many pixels wide and this dark at the picture's edge.
 constexpr float kShadowWidth = 28;
 constexpr std::uint8_t kShadowAlpha = 90;
@@ -95,12 +92,9 @@ int Surround::Fill(QuadBatch& batch, glm::ivec2 whole, glm::ivec2 origin, glm::i
     const float width = std::abs(end - edge);
     if (width < 1) return;
     const float pictureEdge = edge == picture.min[axis] ? 0.0F : 1.0F;
-    const int across = 1 - axis;
-    const Vec2 texels(small.size);
-    const float unstreaked = width * texels[across] / (kLongestStretch * picture.Size()[across] * texels[axis]);
-    const float strip = std::min(width, picture.Size()[axis] * kWidestStrip) / picture.Size()[axis];
-    const float reach = std::min(std::max(strip, unstreaked), 0.5F);
+    const float reach = std::min(width, picture.Size()[axis] * kWidestStrip) / picture.Size()[axis];
     const float inwards = pictureEdge == 0 ? 1.0F : -1.0F;
+    const int across = 1 - axis;
     const auto corner = [&](float along, float at, Pixel color) {
       Vec2 position;
       position[axis] = along;
