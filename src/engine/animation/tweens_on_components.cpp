@@ -43,7 +43,7 @@ Tween Volume(Ref<AudioSource> source, float to, float seconds) {
 Tween Type(Ref<Text> text, std::string content, float seconds) {
   const int length = RichText::VisibleLength(content);
   text->SetText(content);
-  if (length > 0) text->ShowFirst(0);
+  if (length > 0 && seconds > 0) text->ShowFirst(0);
   auto reveal = [text, length, shown = -1](float typed) mutable {
     const auto count = static_cast<int>(std::lround(typed));
     if (count == std::exchange(shown, count)) return;
