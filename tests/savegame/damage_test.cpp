@@ -128,16 +128,17 @@ class SaveDamage : public SaveTest {
 };
 
 // Whatever is wrong with whichever file, the save opens, keeps what it can, sets aside what it cannot read and says so
-// once, and follows nothing outside its folder.
+// once, and follows nothing outside its folder. Damage to a document takes the save back to the commit before, whole;
+// the password is kept twice.
 TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
   struct Case {
     std::string file;
     std::array<int, 3> kept;
   };
   const Case files[] = {
-      {"db.dat", {1, 2, 2}},         {"inventory", {2, 1, 2}},     {"db.dat.prev", {2, 2, 2}},
+      {"db.dat", {1, 1, 1}},         {"inventory", {1, 1, 1}},     {"db.dat.prev", {2, 2, 2}},
       {"inventory.prev", {2, 2, 2}}, {"inventory.sum", {2, 2, 2}}, {"commit.dat", {2, 2, 2}},
-      {"draft", {2, 2, 2}},          {"dbp.dat", {0, 0, 0}},
+      {"draft", {2, 2, 2}},          {"dbp.dat", {2, 2, 2}},       {"dbp.dat.prev", {2, 2, 2}},
   };
   int cases = 0;
   for (const Case& each : files) {
