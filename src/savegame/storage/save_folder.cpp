@@ -100,6 +100,7 @@ void SaveFolder::Recover() {
     }
     if (why.empty()) {
       files.Remove(folder, kCommitName);
+      files.Sync(folder);
       Log::Info("The save's last commit was finished: {}", (Where() / kCommitName).string());
     } else {
       SetAsideRecord(&*record, why);
@@ -292,7 +293,9 @@ void SaveFolder::CommitLocked(const std::vector<Change>& changes, bool restoring
   // From here on the commit lands: at once, or when the folder is next recovered.
   files.Sync(folder);
   Apply(record);
+  // Gone for good, so that a power loss cannot bring it back after later changes to what it names.
   files.Remove(folder, kCommitName);
+  files.Sync(folder);
 }
 
 std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file) {
