@@ -298,7 +298,7 @@ void SaveFolder::CommitLocked(const std::vector<Change>& changes, bool restoring
   files.Sync(folder);
 }
 
-std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file) {
+std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file, bool now) {
   const std::string sums = std::string(file) + std::string(kSumSuffix);
   std::string why;
   try {
@@ -312,7 +312,7 @@ std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file) {
   } catch (const IoError& error) {
     why = fmt::format("cannot be read ({})", error.what());
   }
-  Log::Guard([&] { MoveAsideLocked(sums, why + "; the file is read without its checksum", true); });
+  Log::Guard([&] { MoveAsideLocked(sums, why + "; the file is read without its checksum", now); });
   return std::nullopt;
 }
 
@@ -352,11 +352,12 @@ void SaveFolder::Settle(const Decode& decode) {
     std::string file = each.substr(0, each.size() - kSumSuffix.size());
     if (!IsCommittable(file)) continue;
     // Files of older saves carry no commit numbers; each is checked by itself when it is loaded.
-    const auto generations = GenerationsOf(file);
+    const auto generations = GenerationsOf(file, false);
     if (!generations || generations->commits[1] <= 0) continue;
     lastCommit = std::max(lastCommit, generations->commits[1]);
     committed.push_back({std::move(file), *generations});
   }
+  SyncAside();
 
   std::int64_t target = std::numeric_limits<std::int64_t>::max();  // The last commit whose every file is whole.
   std::vector<std::string> damage;

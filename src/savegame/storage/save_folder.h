@@ -109,8 +109,9 @@ class SaveFolder {
   bool IsMissing(std::string_view file);
   std::optional<CommitRecord> ReadRecord();
   void SetAsideRecord(const CommitRecord* record, std::string_view why);
-  /// What the file's companion holds; nothing for a companion that is missing, or damaged, which is moved aside.
-  std::optional<Generations> GenerationsOf(std::string_view file);
+  /// What the file's companion holds; nothing for a companion that is missing, or damaged, which is moved aside: made
+  /// last at once when `now` says so, else by `SyncAside`.
+  std::optional<Generations> GenerationsOf(std::string_view file, bool now = true);
   /// Why the generation does not read whole: it is missing, does not match its checksum when that is known, or does
   /// not decode. Empty, with its content in `content`, when it is whole.
   std::string Damage(std::string_view file, int generation, const std::optional<std::string>& sum, const Decode& decode,
