@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/build_info.h"
 #include "savegame/save_test.h"
 
 namespace rq::Norvo::SaveGameSystem {
@@ -128,16 +129,17 @@ class SaveDamage : public SaveTest {
 };
 
 // Whatever is wrong with whichever file, the save opens, keeps what it can, sets aside what it cannot read and says so
-// once, and follows nothing outside its folder.
+// once, and follows nothing outside its folder. Damage to a document takes the save back to the commit before, whole;
+// the password is kept twice.
 TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
   struct Case {
     std::string file;
     std::array<int, 3> kept;
   };
   const Case files[] = {
-      {"db.dat", {1, 2, 2}},         {"inventory", {2, 1, 2}},     {"db.dat.prev", {2, 2, 2}},
+      {"db.dat", {1, 1, 1}},         {"inventory", {1, 1, 1}},     {"db.dat.prev", {2, 2, 2}},
       {"inventory.prev", {2, 2, 2}}, {"inventory.sum", {2, 2, 2}}, {"commit.dat", {2, 2, 2}},
-      {"draft", {2, 2, 2}},          {"dbp.dat", {0, 0, 0}},
+      {"draft", {2, 2, 2}},          {"dbp.dat", {2, 2, 2}},       {"dbp.dat.prev", {2, 2, 2}},
   };
   int cases = 0;
   for (const Case& each : files) {
@@ -219,6 +221,30 @@ TEST_F(SaveDamage, AFolderOfDocumentsAloneLoadsQuietly) {
   EXPECT_EQ(Values(), (std::array{2, 2, 2}));
   EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
   EXPECT_EQ(Read(Folder() / (inventoryFile + ".tmp")), "an old draft");
+}
+
+// A folder that the game wrote before checksums carried commit numbers and the password had a copy: a first start,
+// kept as it was.
+TEST_F(SaveDamage, AFolderThatAnEarlierVersionWroteLoadsQuietly) {
+  std::filesystem::create_directories(Folder("FileSplit"));
+  std::filesystem::copy(BuildInfo::SourceFolder() / "tests/savegame/earlier_save/db.0", Folder(),
+                        std::filesystem::copy_options::recursive);
+  const std::vector<std::string> before = List(Folder());
+  int values = 0;
+  const std::function<void(SGNode&)> visit = [&](SGNode& node) {
+    for (SGNode& child : node) {
+      ++values;
+      visit(child);
+    }
+  };
+  for (int start = 0; start < 2; ++start) {
+    const auto db = Open();
+    values = 0;
+    for (SGNode& child : *db) visit(child);
+    EXPECT_GT(values, 10);
+  }
+  EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
+  EXPECT_THAT(List(Folder()), IsSupersetOf(before));
 }
 
 }  // namespace
