@@ -267,6 +267,15 @@ void DrawList::Emit(const Brush& brush, const Polygon& polygon, const Mask* mask
     opaque = opaque && vertices[i].color.a == 255;
   }
 
+  double area = 0;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 from = polygon.corners[i].position;
+    const Vec2 to = polygon.corners[(i + 1) % polygon.count].position;
+    area += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  coverage.shaded[band] += std::abs(area) / 2;
+  if (!opaque) coverage.blended[band] += std::abs(area) / 2;
+
   using enum QuadBatch::Shading;
   const Vec2 size = polygon.Range(&Corner::position).Size();
   const bool small = size.x * size.y < kSmallArea;

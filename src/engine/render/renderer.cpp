@@ -57,6 +57,7 @@ Renderer::~Renderer() {
 
 void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls = 0;
+  stages->list.coverage = {};
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   if (size.x <= 0 || size.y <= 0) return;
@@ -107,6 +108,8 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 si
 void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
   drawCalls += stages->surround.Fill(stages->batch, whole, origin, size);
 }
+
+const Coverage& Renderer::Covered() const { return stages->list.coverage; }
 
 size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
 

@@ -8,6 +8,7 @@
 namespace rq {
 
 class Camera;
+struct Coverage;
 
 /// Draws the scene with the GL ES 3 context that is current, which must stay so for as long as the renderer lives.
 class Renderer {
@@ -31,6 +32,8 @@ class Renderer {
 
   /// The draw calls of the last frame.
   int DrawCalls() const { return drawCalls; }
+  /// The pixels that the last frame's shapes covered.
+  const Coverage& Covered() const;
   /// The memory that the atlas takes.
   size_t TextureBytes() const;
 
