@@ -1,18 +1,22 @@
 // Steady play of each scene in the real window at a phone's sizes, beside the floor of presenting one opaque picture
-// of the same size. `to_floor` is a frame's time over the floor's, measured in the same run just after. Goals: every
-// scene in 16.6 ms, and the hub within 2 floors.
+// of the same size. The time is that of the scene's frames alone; `to_floor` is their time over the floor's, whose
+// frames come between them; `cores` is the threads that they kept busy; `shaded` and `blended` are the screens of
+// pixels that the last one covered and blended. The scenes' allocations are counted in `bench`. Goals: every scene in
+// 16.6 ms, and the hub within 2 floors.
 
 #include <chrono>
+#include <ctime>
+#include <numeric>
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
 #include "bench/bench_host.h"
 #include "bench/bench_scene.h"
 #include "bench/picture_floor.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "games/scene_define.h"
 
@@ -20,8 +24,7 @@ namespace rq {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kFloorFrames = 120;
+using Seconds = std::chrono::duration<double>;
 
 /// Resizes the shown window and answers whether its framebuffer took that size.
 bool Resize(glm::ivec2 size) {
@@ -41,15 +44,6 @@ void Present() {
   SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
 }
 
-/// Milliseconds a frame of the floor takes, over a few seconds.
-double FloorMilliseconds(glm::ivec2 size) {
-  const PictureFloor floor(size);
-  for (int warmUp = 0; warmUp < 10; ++warmUp) floor.Draw(), Present();
-  const auto start = Clock::now();
-  for (int frame = 0; frame < kFloorFrames; ++frame) floor.Draw(), Present();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFloorFrames;
-}
-
 void PresentPicture(benchmark::State& state) {
   const glm::ivec2 size(state.range(0), state.range(1));
   if (!Resize(size)) return state.SkipWithError("The display is too small for the window");
@@ -58,48 +52,70 @@ void PresentPicture(benchmark::State& state) {
   for (auto _ : state) floor.Draw(), Present();
 }
 
+/// Seconds of the process's time on all its threads.
+double ProcessSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 void WindowScene(benchmark::State& state, const char* name, double introductionSeconds) {
   const glm::ivec2 size(state.range(0), state.range(1));
   if (!Resize(size)) return state.SkipWithError("The display is too small for the window");
   HeadlessHost& host = BenchHost();
   Screen::SetSize(size.x, size.y);
-  std::chrono::duration<double, std::milli> elapsed{};
-  {
-    const BenchScene scene(name);
-    Renderer renderer(Renderer::Rasterizing::InBackground);
-    const auto frame = [&] {
-      host.Step();
-      renderer.DrawFrame({0, 0}, size);
-      Present();
-    };
-    const auto play = [&](double seconds) {
-      for (int i = 0; i < static_cast<int>(seconds * HeadlessHost::kFramesPerSecond); ++i) frame();
-    };
-    play(introductionSeconds);
-    Input::QueuePress(Screen::Size() / 2.0F);
-    Input::QueueRelease(Screen::Size() / 2.0F);
-    play(4);
-    const AllocationCounter allocations(state);
+  const BenchScene scene(name);
+  Renderer renderer(Renderer::Rasterizing::InBackground);
+  const auto frame = [&] {
+    host.Step();
+    renderer.DrawFrame({0, 0}, size);
+    Present();
+  };
+  const auto play = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * HeadlessHost::kFramesPerSecond); ++i) frame();
+  };
+  play(introductionSeconds);
+  Input::QueuePress(Screen::Size() / 2.0F);
+  Input::QueueRelease(Screen::Size() / 2.0F);
+  play(4);
+
+  // Each frame is followed by one of the floor, so that both meet the same load from the rest of the machine.
+  const PictureFloor floor(size);
+  Seconds frames{};
+  Seconds floors{};
+  double processSeconds = 0;
+  for (auto _ : state) {
     const auto start = Clock::now();
-    for (auto _ : state) frame();
-    elapsed = Clock::now() - start;
-    state.counters["draw_calls"] = renderer.DrawCalls();
+    const double process = ProcessSeconds();
+    frame();
+    const auto drawn = Clock::now();
+    processSeconds += ProcessSeconds() - process;
+    floor.Draw();
+    Present();
+    floors += Clock::now() - drawn;
+    frames += drawn - start;
+    state.SetIterationTime(Seconds(drawn - start).count());
   }
-  const double floor = FloorMilliseconds(size);
-  state.counters["floor_ms"] = floor;
-  state.counters["to_floor"] = elapsed.count() / static_cast<double>(state.iterations()) / floor;
+  const auto perFrame = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = renderer.DrawCalls();
+  state.counters["floor_ms"] = floors.count() * 1000 / perFrame;
+  state.counters["to_floor"] = frames / floors;
+  state.counters["cores"] = processSeconds / frames.count();
+  const Coverage& covered = renderer.Covered();
+  const double screen = static_cast<double>(size.x) * size.y;
+  state.counters["shaded"] = std::reduce(covered.shaded.begin(), covered.shaded.end()) / screen;
+  state.counters["blended"] = std::reduce(covered.blended.begin(), covered.blended.end()) / screen;
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Args({720, 960})->Args({1080, 1920});
-  benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+  benchmark->Args({720, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 }
 
 void FiveSeconds(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Apply(Sizes)->Iterations(5 * HeadlessHost::kFramesPerSecond);
+  benchmark->Apply(Sizes)->UseManualTime()->Iterations(5 * HeadlessHost::kFramesPerSecond);
 }
 
-BENCHMARK(PresentPicture)->Apply(Sizes);
+BENCHMARK(PresentPicture)->Apply(Sizes)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(WindowScene, Hub, SceneDefine::MAIN_MENU, 0)->Apply(FiveSeconds);
 BENCHMARK_CAPTURE(WindowScene, Feeding, SceneDefine::ROVAT_FEEDING, 5)->Apply(FiveSeconds);
 BENCHMARK_CAPTURE(WindowScene, Crazy, SceneDefine::ROVAT_CRAZY, 10)->Apply(FiveSeconds);

@@ -21,8 +21,9 @@ struct DrawList::Brush {
   Vec2 uvOffset;
   float gray;
   bool additive;
-  bool plain;   ///< It has no picture of its own.
-  bool opaque;  ///< Its picture has no transparent pixel.
+  bool plain;      ///< It has no picture of its own.
+  bool opaque;     ///< Its picture has no transparent pixel.
+  float area = 0;  ///< In pixels, of the whole that this shape is a piece of; 0 for a whole.
 };
 
 struct DrawList::Mask {
@@ -140,8 +141,17 @@ void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) 
   // Patches do not share all their corners, so turned ones could leave pinholes between them.
   const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
   if (!upright || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
-  for (const Rect& patch : bitmap.Patches()) {
-    AddRect(brush, {rect.At(patch.min), rect.At(patch.max)}, patch);
+  // The solid patches go first and the rest after, so that each kind is one run; they do not overlap.
+  Brush piece = brush;
+  if (bitmap.Patches().size() > 1) {
+    const Vec2 diagonal = ToPixels(rect.max) - ToPixels(rect.min);
+    piece.area = std::abs(diagonal.x * diagonal.y);
+  }
+  for (const bool solid : {true, false}) {
+    piece.opaque = brush.opaque || solid;
+    for (const auto& [area, patchSolid] : bitmap.Patches()) {
+      if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+    }
   }
 }
 
@@ -278,7 +288,7 @@ void DrawList::Emit(const Brush& brush, const Polygon& polygon, const Mask* mask
 
   using enum QuadBatch::Shading;
   const Vec2 size = polygon.Range(&Corner::position).Size();
-  const bool small = size.x * size.y < kSmallArea;
+  const bool small = std::max(size.x * size.y, brush.area) < kSmallArea;
   const QuadBatch::Shading shading = mask || brush.gray > 0 ? GrayAndMask : brush.plain && !small ? Solid : Textured;
   batch.Add({shading, brush.region.texture, mask ? mask->region.texture : 0, !opaque}, small,
             std::span(vertices).first(polygon.count));
