@@ -96,6 +96,7 @@ void DrawList::Reset(bool insideMasks) {
   toPixels = Affine(Vec2(worldToPixels[0]), Vec2(worldToPixels[1]), Vec2(worldToPixels[3]));
   SetClip(std::nullopt);
   masks.clear();
+  masksMissing = false;
   showInsideMasks = insideMasks;
 }
 
@@ -115,7 +116,10 @@ void DrawList::AddMask(const Sprite& sprite, const Mat4& localToWorld) {
   const glm::mat2 axes(toPixels[0] * bounds.Width(), toPixels[1] * bounds.Height());
   if (IsUsable(std::abs(glm::determinant(axes)))) {
     const Bitmap& bitmap = sprite.BitmapAt(PixelScale() / sprite.PixelsPerUnit());
-    masks.push_back({atlas.Place(bitmap), ToPixels(bounds.min), glm::inverse(axes)});
+    const std::optional<AtlasRegion> region = atlas.TryPlace(bitmap);
+    // Without one of its masks the drawable would show what they hide, so it waits with them for a later frame.
+    masksMissing |= !region;
+    if (region) masks.push_back({*region, ToPixels(bounds.min), glm::inverse(axes)});
   }
   toPixels = before;
 }
@@ -204,7 +208,8 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> quads,
 DrawList::Brush DrawList::MakeBrush(const Bitmap* bitmap, const Paint& paint) {
   const Material* material = paint.material;
   const bool plain = !bitmap || bitmap->IsWhite();
-  return {.region = atlas.Place(plain ? White() : *bitmap),
+  // A picture that cannot be uploaded in this frame is left out of it.
+  return {.region = plain ? atlas.Place(White()) : atlas.TryPlace(*bitmap).value_or(AtlasRegion{}),
           .color = Channels(paint.color),
           .uvOffset = material ? material->mainTextureOffset : Vec2(0),
           .gray = material ? material->GrayAmount() : 0,
@@ -265,7 +270,7 @@ void DrawList::AddMasked(const Brush& brush, const Polygon& polygon, std::span<c
 }
 
 void DrawList::Emit(const Brush& brush, const Polygon& polygon, const Mask* mask) {
-  if (polygon.IsEmpty()) return;
+  if (polygon.IsEmpty() || brush.region.texture == 0 || masksMissing) return;
   const Pixel effects{Byte(brush.gray), Byte(!mask || showInsideMasks), Byte(!mask || !showInsideMasks)};
   bool opaque = brush.opaque && !mask;
   std::array<QuadBatch::Vertex, Polygon::kMostCorners> vertices;

@@ -98,6 +98,7 @@ class DrawList {
   Rect clip;  ///< In real pixels.
   std::vector<Mask> masks;
   bool showInsideMasks = false;
+  bool masksMissing = false;  ///< Some mask of the drawable could not be uploaded in this frame.
   size_t band = 0;
   Coverage coverage;
 };

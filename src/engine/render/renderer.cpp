@@ -21,6 +21,8 @@ namespace {
 
 /// Sprites' bitmaps may take as much memory as this many screens.
 constexpr size_t kScreensOfBitmaps = 12;
+/// Uploading pictures takes about this many bytes in a frame, so that a new scene comes in without a stall.
+constexpr size_t kUploadedPerFrame = 4 << 20;
 
 void SetNaturalScale(Vec2 size) {
   const Vec2 scales = size / Camera::kDesignSize;
@@ -47,7 +49,9 @@ struct Renderer::Stages {
 
 Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>()) {
   SetNaturalScale(Screen::Size());
-  RasterSet::SetBackground(rasterizing == Rasterizing::InBackground);
+  const bool background = rasterizing == Rasterizing::InBackground;
+  RasterSet::SetBackground(background);
+  if (background) stages->atlas.LimitUploads(kUploadedPerFrame);
 }
 
 Renderer::~Renderer() {

@@ -15,8 +15,10 @@ class Renderer {
  public:
   /// Who turns sprites into pixels.
   enum class Rasterizing {
-    InBackground,  ///< The task pool, from the moment they load: frames do not wait. For a window.
-    WhenDrawn,     ///< The frame that first shows them: the same scene always gives the same pixels.
+    /// The task pool, from the moment they load, and their upload is spread over frames: frames do not wait. For a
+    /// window.
+    InBackground,
+    WhenDrawn,  ///< The frame that first shows them: the same scene always gives the same pixels.
   };
 
   /// Make it after the `Screen` has its size and before the first scene loads. Throws `Error` when the driver fails.
