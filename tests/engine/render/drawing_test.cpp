@@ -5,6 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/chromatic_aberration.h"
+#include "engine/render/gl/atlas.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/glitch_effect.h"
 #include "engine/render/line_renderer.h"
@@ -351,6 +352,31 @@ TEST_F(Drawing, ASpritesSolidStretchesNeedNoBlendingAndLookTheSame) {
       ASSERT_NEAR(shown.b, blend(over.b, under.b), 1) << x << ", " << y;
     }
   }
+}
+
+TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
+  Offscreen::Bind();
+  Atlas atlas;
+  atlas.LimitUploads(64 * 64 * sizeof(Pixel));
+  std::vector<Bitmap> bitmaps;
+  for (int seed = 0; seed < 3; ++seed) {
+    bitmaps.emplace_back(64, 64, std::vector(64 * 64, Pixel{static_cast<std::uint8_t>(seed * 80), 0, 0, 255}));
+  }
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[0]));
+  EXPECT_FALSE(atlas.TryPlace(bitmaps[1]));
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[0])) << "what is here already is always drawn";
+  atlas.EndFrame();
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[1]));
+  EXPECT_FALSE(atlas.TryPlace(bitmaps[2]));
+  atlas.LimitUploads(0);
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
+
+  // Without a limit, a frame shows everything at once, however large.
+  const std::vector<Bitmap> strips = Strips(3);
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    for (int i = 0; i < 3; ++i) list.Draw(strips[i], {{i * 100, 0}, {i * 100 + 100, 100}});
+  });
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.At(i * 100 + 50, 50), StripPixels(i)[0]) << i;
 }
 
 TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
