@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "base/log.h"
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio_device.h"
@@ -19,6 +20,8 @@ namespace rq {
 namespace {
 
 constexpr std::chrono::milliseconds kMinimizedNap(50);
+/// A frame shown later than this after the one before is a stall that the player sees, and is logged.
+constexpr std::chrono::milliseconds kSlowFrame(50);
 
 std::atomic<bool> stopRequested = false;
 
@@ -156,6 +159,7 @@ void DesktopHost::SetMinimized(bool value) {
     FrameLoop::Skip(Lap());
     focused = true;
   }
+  lastShown.reset();
   Application::SetPaused(PauseReason::Background, minimized || !focused);
 }
 
@@ -176,6 +180,11 @@ void DesktopHost::Draw() {
   renderer->DrawFrame(viewport.origin, viewport.size);
   renderer->FillAround(window.PixelSize(), viewport.origin, viewport.size);
   window.Present();
+  const auto shown = Clock::now();
+  if (lastShown && shown - *lastShown > kSlowFrame) {
+    Log::Info("A frame took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(shown - *lastShown).count());
+  }
+  lastShown = shown;
 }
 
 double DesktopHost::Lap() {

@@ -48,6 +48,8 @@ class DesktopHost {
   Viewport viewport;
   Clock::time_point lastLap;
   Clock::time_point frameDue;
+  /// When the last frame reached the screen, unless the window has been away since.
+  std::optional<Clock::time_point> lastShown;
   /// The finger that is the pointer, while it is down.
   std::optional<std::int64_t> finger;
   bool minimized = false;
