@@ -12,5 +12,5 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${RQ_NODE} --no-experimental-fetch)
 include(${RQ_WEB_TOOLCHAIN}/root/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 list(APPEND CMAKE_FIND_ROOT_PATH ${RQ_WEB_PREFIX})
-set(ENV{PKG_CONFIG_LIBDIR} "${RQ_WEB_PREFIX}/lib/pkgconfig:${RQ_WEB_PREFIX}/share/pkgconfig")
-set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+# Emscripten's platform file, read again later, names its own folders as pkg-config's only ones; these come first.
+set(ENV{PKG_CONFIG_PATH} "${RQ_WEB_PREFIX}/lib/pkgconfig:${RQ_WEB_PREFIX}/share/pkgconfig")

@@ -3,9 +3,12 @@
 # is the toolchain.
 add_compile_options(-fexceptions -fexperimental-library)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB -sDEFAULT_PTHREAD_STACK_SIZE=1MB)
+include_directories(SYSTEM ${RQ_WEB_PREFIX}/include)
 link_directories(${RQ_WEB_PREFIX}/lib)
-# SDL_ttf's own library needs FreeType, which its description names only for a shared build.
-link_libraries(freetype)
+# SDL_ttf's own library needs FreeType, which its description names only for a shared build. Emscripten takes
+# -lSDL2_mixer for its own download of the library, which cannot be had: it is named by its file instead.
+link_libraries(freetype ${RQ_WEB_PREFIX}/lib/libSDL2_mixer.a)
+add_link_options(-sUSE_SDL_MIXER=0)
 
 # Test programs run under node, on the real file system, with the program's main on a thread of its own so that the
 # page's thread stays free to start the others.

@@ -4,8 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
+
+#include <locale.h>
 
 namespace rq {
 namespace {

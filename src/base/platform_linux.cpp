@@ -1,11 +1,11 @@
 // Linux's, under glibc; a browser's build has its own beside this.
 #ifndef __EMSCRIPTEN__
 
+#include <system_error>
+
 #include <fcntl.h>
 #include <malloc.h>
 #include <stdio.h>
-
-#include <system_error>
 
 #include "base/platform.h"
 

@@ -16,7 +16,7 @@ std::filesystem::path RunningProgram() { return "/games/rovat-quendle"; }
 
 // The page's file system is the program's alone, so nothing else can take the name between the look and the rename.
 int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
-  struct stat found {};
+  struct stat found{};
   if (fstatat(toFolder, to, &found, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return -1;

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "base/immortal.h"
-#include "base/platform.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/task.h"
 
 namespace rq {
