@@ -75,14 +75,23 @@
     return bytes;
   };
 
-  // The sizes before compression, which is what the download counts; null when the build did not list them.
-  const siteSizes = async () => {
+  // The build's list of its files with their sizes before compression, which is what the download counts; null
+  // when the build did not list them.
+  const siteListing = async () => {
     try {
       const response = await fetch("site.json");
-      return response.ok ? (await response.json()).files : null;
+      return response.ok ? await response.json() : null;
     } catch {
       return null;
     }
+  };
+
+  // On a first visit the service worker leaves the large files to the page (see service_worker.js).
+  const keep = async (version, name, bytes) => {
+    if (!version || !("caches" in window)) return;
+    const cache = await caches.open(`rovat-quendle-${version}`);
+    if (await cache.match(name)) return;
+    await cache.put(name, new Response(bytes, { headers: { "Content-Type": "application/octet-stream" } }));
   };
 
   const start = async () => {
@@ -90,7 +99,8 @@
     if (!crossOriginIsolated) {
       return fail("This page must be served with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.");
     }
-    const sizes = (await siteSizes()) || {};
+    const listing = (await siteListing()) || { files: {} };
+    const sizes = listing.files;
     const names = [`${kGame}.wasm`, `${kGame}.data`];
     const total = names.reduce((sum, name) => sum + (sizes[name] || 0), 0);
     const received = new Map();
@@ -102,6 +112,9 @@
       loading.setAttribute("aria-valuenow", Math.round(share * 100));
     };
     const [wasm, data] = await Promise.all(names.map((name) => download(name, progress(name))));
+    names.forEach((name, index) =>
+      keep(listing.version, name, [wasm, data][index]).catch((error) => console.warn(`${name} is not kept: ${error}`))
+    );
 
     const Module = {
       canvas: document.getElementById("canvas"),

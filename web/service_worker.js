@@ -4,6 +4,9 @@
 // the whole new site into a cache of its own while the old one goes on serving, and takes over only when no page of
 // the old one is open, or when a page that has not started the game asks it to. The old cache then goes. Without a
 // list the worker only adds the headers.
+//
+// On the first visit the game's two large files come down once: the page asks for them, with its progress bar, and
+// puts them in this worker's cache.
 
 const kSite = /* site */ null;
 
@@ -22,10 +25,12 @@ const isolated = (response) => {
 
 self.addEventListener("install", (event) => {
   if (!kSite) return self.skipWaiting();
+  const first = !self.registration.active;
+  const names = Object.keys(kSite.files).filter((name) => !(first && kSite.large.includes(name)));
   event.waitUntil(
     caches.open(cacheName).then((cache) =>
       // Asked past the browser's own cache, so that nothing of an older build slips in.
-      cache.addAll(Object.keys(kSite.files).map((name) => new Request(name, { cache: "reload" })))
+      cache.addAll(names.map((name) => new Request(name, { cache: "reload" })))
     )
   );
 });
@@ -45,17 +50,17 @@ self.addEventListener("message", (event) => {
   if (event.data == "take over") self.skipWaiting();
 });
 
-const answer = async (request) => {
-  if (cacheName) {
-    const url = new URL(request.url);
-    if (url.origin == self.location.origin) {
-      const cache = await caches.open(cacheName);
-      const kept = await cache.match(request, { ignoreSearch: true });
-      if (kept) return kept;
-      if (request.mode == "navigate") {
-        const page = await cache.match(new URL("./", self.registration.scope).href);
-        if (page) return page;
-      }
+const answer = async (event) => {
+  const request = event.request;
+  if (!cacheName) return fetch(request);
+  const url = new URL(request.url);
+  const cache = await caches.open(cacheName);
+  if (url.origin == self.location.origin) {
+    const kept = await cache.match(request, { ignoreSearch: true });
+    if (kept) return kept;
+    if (request.mode == "navigate") {
+      const page = await cache.match(new URL("./", self.registration.scope).href);
+      if (page) return page;
     }
   }
   return fetch(request);
@@ -63,5 +68,5 @@ const answer = async (request) => {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method != "GET") return;
-  event.respondWith(answer(event.request).then(isolated));
+  event.respondWith(answer(event).then(isolated));
 });
