@@ -25,7 +25,7 @@ function(rq_web_program target)
   target_link_options(${target} PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1 -sINITIAL_MEMORY=256MB
     "-sPTHREAD_POOL_SIZE=Math.max(4,navigator.hardwareConcurrency)+4"
-    "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web_library_functions.json
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/share/rovat-quendle"
     "SHELL:--preload-file /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf@/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
     "SHELL:--preload-file ${RQ_WEB_CJK_FONT}@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
