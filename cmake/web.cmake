@@ -2,7 +2,8 @@
 # standard library's stop tokens, and the libraries from the toolchain's prefix. Included where cmake/emscripten.cmake
 # is the toolchain.
 add_compile_options(-fexceptions -fexperimental-library)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB -sDEFAULT_PTHREAD_STACK_SIZE=1MB)
+# Growing memory slows threads' access to it from JavaScript, which the game hardly does.
+add_link_options(-fexceptions -Wno-pthreads-mem-growth -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB -sDEFAULT_PTHREAD_STACK_SIZE=1MB)
 include_directories(SYSTEM ${RQ_WEB_PREFIX}/include)
 link_directories(${RQ_WEB_PREFIX}/lib)
 # SDL_ttf's own library needs FreeType, which its description names only for a shared build. Emscripten takes
@@ -12,7 +13,7 @@ add_link_options(-sUSE_SDL_MIXER=0)
 
 # Test programs run under node, on the real file system, with the program's main on a thread of its own so that the
 # page's thread stays free to start the others.
-set(RQ_TEST_LINK_OPTIONS -sNODERAWFS=1 -sPROXY_TO_PTHREAD=1 -sEXIT_RUNTIME=1)
+set(RQ_TEST_LINK_OPTIONS -sNODERAWFS=1 -sPROXY_TO_PTHREAD=1 -sEXIT_RUNTIME=1 --profiling-funcs)
 
 # Sets up the game's program for the page: WebGL 2, or 1 where that is all there is; the assets, and the fonts that the
 # settings name, in the page's file system where an installed game finds them; a pool of threads started before the
