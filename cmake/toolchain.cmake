@@ -12,7 +12,12 @@ add_compile_options(-pthread -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # Debian 12's standard library uses a deprecated function of its own inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-pthread -fuse-ld=mold)
+add_link_options(-pthread)
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
+else()
+  add_link_options(-fuse-ld=mold)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "base/build_info.h"
+#include "base/platform.h"
 #include "base/settings.h"
 #include "core/install.h"
 #include "economy/install.h"
@@ -37,7 +38,7 @@ Game ShippedGame() {
   return {.title = "Rovat & Quendle",
           .version = std::string(BuildInfo::Version()),
           .firstScene = "Boot",
-          .assets = FindAssetFolder({.program = RunningProgram(),
+          .assets = FindAssetFolder({.program = Platform::RunningProgram(),
                                      .checkout = BuildInfo::SourceFolder(),
                                      .installed = BuildInfo::InstalledData()}),
           .install = InstallLayers};

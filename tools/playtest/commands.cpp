@@ -1,11 +1,11 @@
 #include "playtest/commands.h"
 
-#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
+#include "base/chars.h"
 #include "base/errors.h"
 #include "base/log.h"
 #include "engine/gui/pointer_query.h"
@@ -33,7 +33,7 @@ std::string Quoted(std::string_view text) {
 
 double ParseSeconds(std::string_view text) {
   double seconds = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  const auto [end, error] = FromChars(text.data(), text.data() + text.size(), seconds);
   if (end == text.data() + text.size() && seconds >= 0 && seconds <= kLongestWait) return seconds;
   throw ArgumentError(fmt::format("\"{}\" is not a number of seconds", text));
 }

@@ -7,10 +7,9 @@
 #include <optional>
 #include <thread>
 
-#include <malloc.h>
-
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/task.h"
 
 namespace rq {
@@ -86,7 +85,7 @@ void FinishInBackground(std::shared_ptr<Raster> raster) {
     raster.reset();
     // Rasterising frees much on the pool's threads, which the allocator would keep for them; the last of a batch
     // gives it back.
-    if (--Immortal<Store>().rasterizing == 0) malloc_trim(0);
+    if (--Immortal<Store>().rasterizing == 0) Platform::ReturnFreeMemory();
   });
 }
 
