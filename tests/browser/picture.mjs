@@ -48,14 +48,20 @@ export function readPng(bytes) {
 }
 
 /// How far apart two pictures of one size are: the mean difference of a colour channel (0 to 255), and the share
-/// of pixels where some channel differs by more than `far`.
-export function difference(first, second, far = 64) {
+/// of pixels where some channel differs by more than `far`; pixels inside the rectangles `ignored`
+/// ({ left, top, right, bottom }) do not count.
+export function difference(first, second, { far = 64, ignored = [] } = {}) {
   if (first.width != second.width || first.height != second.height) {
     throw new Error(`${first.width}x${first.height} against ${second.width}x${second.height}`);
   }
+  const inside = (x, y) => ignored.some((box) => x >= box.left && x < box.right && y >= box.top && y < box.bottom);
   let sum = 0;
   let farPixels = 0;
+  let count = 0;
   for (let at = 0; at < first.pixels.length; at += 4) {
+    const index = at / 4;
+    if (ignored.length && inside(index % first.width, Math.floor(index / first.width))) continue;
+    ++count;
     let most = 0;
     for (let channel = 0; channel < 3; ++channel) {
       const apart = Math.abs(first.pixels[at + channel] - second.pixels[at + channel]);
@@ -64,7 +70,6 @@ export function difference(first, second, far = 64) {
     }
     if (most > far) ++farPixels;
   }
-  const count = first.width * first.height;
   return { mean: sum / (count * 3), farShare: farPixels / count };
 }
 
