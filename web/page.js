@@ -123,6 +123,10 @@
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (why) => fail(`The game stopped: ${why}`),
+      onScene: (name) => {
+        document.body.dataset.scene = name;
+        performance.mark(`scene ${name}`);
+      },
       onFirstFrame: () =>
         requestAnimationFrame(() => {
           performance.mark("first frame");

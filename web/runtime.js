@@ -110,6 +110,8 @@ if (typeof window != "undefined") {
     });
 
   Module.persistDataFolder = persist;
+  // For a look from the browser's console: Module.readDataFile("rovat-quendle/game.log").
+  Module.readDataFile = (name) => FS.readFile(`${kRoot}/${name}`, { encoding: "utf8" });
   Module.preRun = [].concat(Module.preRun || [], () => {
     ENV.XDG_DATA_HOME = kRoot;
     addRunDependency("data folder");

@@ -61,6 +61,13 @@ std::string Tree() {
   return fmt::format(R"(,"scene":{},"objects":[{}])", Quoted(Scenes::ActiveName()), fmt::join(objects, ","));
 }
 
+std::string Where(std::string_view target) {
+  const auto point = PlayDriver::ReachablePoint(std::string(target));
+  if (!point) throw Error(fmt::format("Nothing of {} can be pressed now", target));
+  const Vec2 pixel = FlipVertically(*point);
+  return fmt::format(R"(,"x":{},"y":{})", std::lround(pixel.x), std::lround(pixel.y));
+}
+
 std::string Stats() {
   return fmt::format(R"(,"frames":{},"objects":{},"draw_calls":{},"exceptions":{})", Time::FrameCount(),
                      World::ObjectCount(), Offscreen::DrawCalls(), Log::Count(Log::Level::Exception));
@@ -90,6 +97,7 @@ void Act(PlayDriver& driver, std::string_view line) {
 std::string Answer(PlayDriver& driver, std::string_view line) {
   if (line == "tree") return Tree();
   if (line == "stats") return Stats();
+  if (TakeWords(line, "where")) return Where(line);
   Act(driver, line);
   return "";
 }

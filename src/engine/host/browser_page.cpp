@@ -2,6 +2,7 @@
 
 #include "engine/host/browser_page.h"
 
+#include <string>
 #include <utility>
 
 #include <emscripten/emscripten.h>
@@ -10,6 +11,7 @@
 #include "base/log.h"
 #include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 
 namespace rq {
 namespace {
@@ -29,12 +31,21 @@ void WatchBrowserPage() {
   const bool inPage = EM_ASM_INT({ return typeof document != "undefined"; });
   if (!inPage) return;
   emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
-  // The page hides its loading screen, and marks the time, once a frame has been drawn.
-  FrameLoop::Attach(Phase::Draw, [drawn = false]() mutable {
-    if (std::exchange(drawn, true)) return;
-    EM_ASM({
-      if (Module.onFirstFrame) Module.onFirstFrame();
-    });
+  // The page hides its loading screen, and marks the time, once a frame has been drawn; and it shows which scene is
+  // drawn, for those who drive or time the game from outside.
+  FrameLoop::Attach(Phase::Draw, [drawn = false, scene = std::string()]() mutable {
+    if (!std::exchange(drawn, true)) {
+      EM_ASM({
+        if (Module.onFirstFrame) Module.onFirstFrame();
+      });
+    }
+    if (Scenes::ActiveName() == scene) return;
+    scene = Scenes::ActiveName();
+    EM_ASM(
+        {
+          if (Module.onScene) Module.onScene(UTF8ToString($0));
+        },
+        scene.c_str());
   });
 }
 
