@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -64,17 +63,13 @@ DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options)
 
 DesktopHost::~DesktopHost() { Application::Quit(); }
 
-void DesktopHost::Run() {
-  lastLap = frameDue = Clock::now();
-  for (TakeEvents(); !closed && !stopRequested; TakeEvents()) {
-    if (minimized) {
-      std::this_thread::sleep_for(kMinimizedNap);
-      continue;
-    }
-    FitScreen();
-    Application::Tick(Lap());
-    SleepUntilNextFrame();
-  }
+bool DesktopHost::Turn() {
+  TakeEvents();
+  if (closed || stopRequested) return false;
+  if (minimized) return true;
+  FitScreen();
+  Application::Tick(Lap());
+  return true;
 }
 
 void DesktopHost::TakeEvents() {
@@ -190,13 +185,6 @@ void DesktopHost::Draw() {
 double DesktopHost::Lap() {
   const auto now = Clock::now();
   return std::chrono::duration<double>(now - std::exchange(lastLap, now)).count();
-}
-
-void DesktopHost::SleepUntilNextFrame() {
-  const auto frame = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
-  // A late frame is not made up for.
-  frameDue = std::max(frameDue + frame, Clock::now());
-  std::this_thread::sleep_until(frameDue);
 }
 
 }  // namespace rq

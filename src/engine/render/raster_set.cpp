@@ -8,10 +8,9 @@
 #include <thread>
 #include <utility>
 
-#include <malloc.h>
-
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/task.h"
 
 namespace rq {
@@ -89,7 +88,7 @@ void FinishInBackground(std::shared_ptr<Raster> raster) {
     raster.reset();
     // Rasterising frees much on the pool's threads, which the allocator would keep for them; the last of a batch
     // gives it back.
-    if (--Immortal<Store>().rasterizing == 0) malloc_trim(0);
+    if (--Immortal<Store>().rasterizing == 0) Platform::ReturnFreeMemory();
   });
 }
 
