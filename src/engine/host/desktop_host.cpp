@@ -18,7 +18,6 @@
 namespace rq {
 namespace {
 
-constexpr std::chrono::milliseconds kMinimizedNap(50);
 /// A frame shown later than this after the one before is a stall that the player sees, and is logged.
 constexpr std::chrono::milliseconds kSlowFrame(50);
 
