@@ -34,7 +34,7 @@ void CatchStopSignals() {
 void HandleKey(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE) Input::QueueKey(Input::Key::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::QueueKey(Input::Key::Enter);
-  if (key == SDLK_ESCAPE) Input::QueueKey(Input::Key::Escape);
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::QueueKey(Input::Key::Escape);
 }
 
 /// Reads the settings, which say how to open the window, and installs the game.
@@ -95,6 +95,9 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
           return SetMinimized(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         default:
           return;
       }
@@ -149,11 +152,21 @@ void DesktopHost::Push(bool down, Vec2 point) {
   }
 }
 
+// A window that comes back is taken to have the focus, which a display without a window manager never gives again.
 void DesktopHost::SetMinimized(bool value) {
   if (std::exchange(minimized, value) == value) return;
-  if (!minimized) FrameLoop::Skip(Lap());
+  if (!minimized) {
+    FrameLoop::Skip(Lap());
+    focused = true;
+  }
   lastShown.reset();
-  Application::SetPaused(PauseReason::Background, minimized);
+  Application::SetPaused(PauseReason::Background, minimized || !focused);
+}
+
+// Another window in front pauses the game as the background does, sound and clock alike; it still draws.
+void DesktopHost::SetFocused(bool value) {
+  if (std::exchange(focused, value) == value) return;
+  Application::SetPaused(PauseReason::Background, minimized || !focused);
 }
 
 void DesktopHost::FitScreen() {

@@ -649,6 +649,34 @@ TEST_F(Drawing, TheRestOfAWindowShowsTheFrameEnlargedBlurredAndDimmed) {
   }
 }
 
+// In a very low, wide window the bars beside the frame are blurred as coarsely as in a high one: the frame's rows of
+// light and dark run out into the bars as one shade, not as streaks.
+TEST_F(Drawing, AVeryWideWindowBlursItsBarsAsAHighOneDoes) {
+  std::string stripes;
+  for (int row = 0; row < 5; ++row) stripes += fmt::format(R"(<rect y="{}" width="2000" height="64"/>)", row * 128);
+  WriteAsset("rows.svg",
+             fmt::format(R"(<svg width="2000" height="640" data-pixels-per-unit="1" fill="#fff">{}</svg>)", stripes));
+  Show("\n    - {position: [180, 320], SpriteRenderer: {sprite: rows.svg}}");
+  const glm::ivec2 origin{127, 0};
+  const glm::ivec2 size{105, 140};
+  Renderer& renderer = Offscreen::Bind();
+  renderer.DrawFrame(origin, size);
+  renderer.FillAround({360, 140}, origin, size);
+  const auto contrast = [](int x) {
+    int low = 255;
+    int high = 0;
+    for (int y = 4; y < 136; ++y) {
+      Pixel pixel;
+      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+      low = std::min<int>(low, pixel.r);
+      high = std::max<int>(high, pixel.r);
+    }
+    return high - low;
+  };
+  EXPECT_GT(contrast(origin.x + 50), 200) << "the frame shows its stripes";
+  for (const int x : {20, 100, 260, 340}) EXPECT_LT(contrast(x), 80) << x;
+}
+
 TEST_F(Drawing, LinesTurnCornersAndScrollTheirTexture) {
   WriteAsset("beam.yaml", "{type: Material, mainTexture: quarters.svg}");
   const Snapshot frame = Show(R"(
