@@ -312,7 +312,10 @@ std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file, bool
   } catch (const IoError& error) {
     why = fmt::format("cannot be read ({})", error.what());
   }
-  Log::Guard([&] { MoveAsideLocked(sums, why + "; the file is read without its checksum", now); });
+  Log::Guard([&] {
+    const std::scoped_lock lock(mutex);
+    MoveAsideLocked(sums, why + "; the file is read without its checksum", now);
+  });
   return std::nullopt;
 }
 
@@ -417,7 +420,7 @@ void SaveFolder::Settle(const Decode& decode) {
 }
 
 int SaveFolder::Load(std::string_view file, const Decode& decode) {
-  const std::scoped_lock lock(mutex);
+  // Reading needs no lock, so that a load does not wait for a commit under way on a slow disk.
   std::vector<std::pair<std::string, std::string>> damage;  // Names and why.
   int used = 0;
   bool salvaged = false;
@@ -431,6 +434,7 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
     if (why.empty()) {
       used = generation;
       if (generation == 1) {
+        const std::scoped_lock lock(mutex);
         known[std::string(file)] = {.sum = Checksum(content),
                                     .commit = generations ? generations->commits[1] : Generations::kUnknown};
       }
@@ -445,6 +449,7 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
     damage.emplace_back(NameOf(file, generation), why);
   }
 
+  const std::scoped_lock lock(mutex);
   for (const auto& [each, why] : damage) {
     std::string outcome = "what it held is lost to this run";
     if (each != file) {
