@@ -416,7 +416,8 @@ void SaveFolder::Settle(const Decode& decode) {
       "The save file {}; the save goes back to its last commit whose every file is whole, and what the "
       "commits after it wrote ({}) was moved to {}",
       fmt::format("{}", fmt::join(damage, " and ")), fmt::format("{}", fmt::join(later, ", ")), where.string());
-  CommitLocked(changes, true);
+  // Should this fail, each file's generation before is found by itself when it is loaded.
+  Log::Guard([&] { CommitLocked(changes, true); });
 }
 
 int SaveFolder::Load(std::string_view file, const Decode& decode) {
