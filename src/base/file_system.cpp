@@ -9,11 +9,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <stdio.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/immortal.h"
+#include "base/interrupted.h"
+#include "base/platform.h"
 #include "base/scope_exit.h"
 
 namespace rq {
@@ -40,7 +41,7 @@ void CheckName(std::string_view name, const Path& folder) {
 
 void WriteAll(int handle, std::string_view content, const Path& path) {
   while (!content.empty()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(write(handle, content.data(), content.size()));
+    const ssize_t count = RetryInterrupted([&] { return write(handle, content.data(), content.size()); });
     if (count < 0) Fail("write", path);
     content.remove_prefix(count);
   }
@@ -77,11 +78,7 @@ FileSystem& FileSystem::Real() { return Immortal<FileSystem>(); }
 
 std::string FileSystem::UnforeseeableName(std::string_view stem, std::string_view suffix) {
   std::array<unsigned char, 16> bytes{};
-  for (size_t filled = 0; filled < bytes.size();) {
-    const ssize_t count = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (count < 0 && errno != EINTR) Fail("draw random bytes for", Path(stem));
-    if (count > 0) filled += count;
-  }
+  if (getentropy(bytes.data(), bytes.size()) != 0) Fail("draw random bytes for", Path(stem));
   std::string name = fmt::format("{}.", stem);
   for (const unsigned char byte : bytes) name += fmt::format("{:02x}", byte);
   return name + std::string(suffix);
@@ -110,7 +107,7 @@ std::optional<std::string> FileSystem::Read(const Path& file) {
   Before(Operation::Read, file);
   std::string content;
   std::array<char, 16384> block;
-  while (const ssize_t count = TEMP_FAILURE_RETRY(read(handle, block.data(), block.size()))) {
+  while (const ssize_t count = RetryInterrupted([&] { return read(handle, block.data(), block.size()); })) {
     if (count < 0) Fail("read", file);
     content.append(block.data(), count);
   }
@@ -218,7 +215,7 @@ FileSystem::Found FileSystem::Read(const Folder& at, std::string_view name, std:
     // One byte of room beyond the size shows a file that grew meanwhile.
     if (filled == found.content.size()) found.content.resize(filled + 1);
     const ssize_t count =
-        TEMP_FAILURE_RETRY(read(handle, found.content.data() + filled, found.content.size() - filled));
+        RetryInterrupted([&] { return read(handle, found.content.data() + filled, found.content.size() - filled); });
     if (count < 0) Fail("read", path);
     if (count == 0) break;
     filled += count;
@@ -301,8 +298,8 @@ void FileSystem::Move(const Folder& from, std::string_view name, const Folder& t
   CheckName(name, from.path);
   CheckName(newName, to.path);
   Before(Operation::Rename, to.path / newName);
-  if (renameat2(from.descriptor, std::string(name).c_str(), to.descriptor, std::string(newName).c_str(),
-                RENAME_NOREPLACE) != 0) {
+  if (Platform::RenameNoReplace(from.descriptor, std::string(name).c_str(), to.descriptor,
+                                std::string(newName).c_str()) != 0) {
     Fail("move", from.path / name);
   }
   After(Operation::Rename, to.path / newName, from.path / name, {});

@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/errors.h"
 #include "base/invariant_format.h"
+#include "base/platform.h"
 #include "base/settings.h"
 #include "core/install.h"
 #include "economy/install.h"
@@ -46,7 +47,7 @@ Game ShippedGame() {
   return {.title = "Rovat & Quendle",
           .version = std::string(BuildInfo::Version()),
           .firstScene = "Boot",
-          .assets = FindAssetFolder({.program = RunningProgram(),
+          .assets = FindAssetFolder({.program = Platform::RunningProgram(),
                                      .checkout = BuildInfo::SourceFolder(),
                                      .installed = BuildInfo::InstalledData()}),
           .install = InstallLayers};

@@ -189,6 +189,7 @@ struct SavesLast final : Component {
 };
 
 TEST_F(SaveFacade, PausingAndQuittingWriteWhatIsPending) {
+  SKIP_UNLESS_PROCESSES_COPY();
   EarlierRun([&] {
     Launch([] {
       Install();

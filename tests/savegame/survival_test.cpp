@@ -80,6 +80,7 @@ class SaveSurvival : public SaveTest {
 };
 
 TEST_F(SaveSurvival, AKillAtAnyMomentLeavesOldOrNewValues) {
+  SKIP_UNLESS_PROCESSES_COPY();
   void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   auto& saved = *new (shared) std::atomic<int>(1);
   Play(*Open(), saved);

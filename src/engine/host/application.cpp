@@ -6,6 +6,7 @@
 #include "base/immortal.h"
 #include "base/settings.h"
 #include "engine/assets/assets.h"
+#include "engine/host/browser_page.h"
 #include "engine/install.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -38,6 +39,9 @@ void Prepare(const Game& game, const LaunchOptions& options) {
 
   InstallEngine();
   if (game.install) game.install();
+#ifdef __EMSCRIPTEN__
+  WatchBrowserPage();
+#endif
 }
 
 void Start() {
