@@ -29,8 +29,6 @@ class GameObject final : public Entity {
 
   /// Objects come from the scene's blocks, so that those made together lie together.
   static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
-  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
   static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   void Describe(Fields& fields) override;
@@ -73,6 +71,7 @@ class GameObject final : public Entity {
   /// Adds a component, which wakes at once if the object is active.
   template <class T>
   Ref<T> AddComponent() {
+    static_assert(alignof(T) <= Slabs::kAlignment, "A component's memory comes from the slabs, which align it less");
     return static_cast<T&>(AddComponent(std::make_unique<T>()));
   }
   Component& AddComponent(std::unique_ptr<Component> component);

@@ -21,6 +21,9 @@ class Slabs {
   /// Larger pieces come from the general heap.
   static constexpr std::size_t kLargest = 1024;
   static constexpr std::size_t kBlockBytes = 64 * 1024;
+  /// What every piece is aligned to. A type whose pieces come from here and that needs more is refused where it is
+  /// made, at compile time.
+  static constexpr std::size_t kAlignment = 16;
 #ifdef RQ_SLABS_USE_HEAP
   static constexpr bool kInBlocks = false;
 #else
@@ -28,8 +31,7 @@ class Slabs {
   static constexpr bool kInBlocks = true;
 #endif
 
-  /// Aligned to 16 bytes, for any scalar type; a class whose pieces come from here deletes the aligned `operator new`,
-  /// so that a type that needs more cannot be made. Throws `std::bad_alloc`.
+  /// Aligned to `kAlignment`, for any scalar type. Throws `std::bad_alloc`.
   static void* Allocate(std::size_t size);
   /// `size` is what was asked for.
   static void Free(void* memory, std::size_t size) noexcept;

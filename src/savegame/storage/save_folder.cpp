@@ -200,7 +200,7 @@ void SaveFolder::Apply(const CommitRecord& record) {
         // A rename between two names of one file, as when a crash came after this step, leaves both.
         files.Remove(folder, link);
       } catch (const FileError& error) {
-        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK) {
+        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK || error.code == ENOSYS) {
           files.Rename(folder, rename.name, previous);  // A file system without links.
         } else if (error.code != ENOENT) {              // Without a file, there is nothing to keep.
           throw;
