@@ -201,8 +201,8 @@ void SaveFolder::Apply(const CommitRecord& record) {
         files.Remove(folder, link);
       } catch (const FileError& error) {
         if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK || error.code == ENOSYS) {
-          files.Rename(folder, rename.name, previous);  // A file system without links.
-        } else if (error.code != ENOENT) {              // Without a file, there is nothing to keep.
+          KeepByRenaming(rename.name, previous);  // A file system without links.
+        } else if (error.code != ENOENT) {        // Without a file, there is nothing to keep.
           throw;
         }
       }
@@ -221,6 +221,14 @@ void SaveFolder::Apply(const CommitRecord& record) {
   }
   for (const std::string& removal : record.removals) known.erase(removal);
   lastCommit = std::max(lastCommit, record.number);
+}
+
+void SaveFolder::KeepByRenaming(std::string_view file, std::string_view previous) {
+  try {
+    files.Rename(folder, file, previous);
+  } catch (const FileError& error) {
+    if (error.code != ENOENT) throw;
+  }
 }
 
 bool SaveFolder::IsMissing(std::string_view file) {
