@@ -46,13 +46,25 @@ class SaveCrashStates : public SaveTest {
     history["days"][day].SetInt(history["days"][day].GetInt() + kPrice);
   }
 
+  /// Reads without making what is missing, so that a load of a state writes only what its recovery must.
+  static int ValueAt(SGContainer& from, std::initializer_list<const char*> path) {
+    SGContainer* at = &from;
+    for (const char* key : path) {
+      if (!at->HasChild(key)) return 0;
+      at = &(*at)[key];
+    }
+    return static_cast<SGNode*>(at)->GetInt();
+  }
+
   static Holdings HoldingsOf(Database& db) {
-    SGNode& history = db["history"]["minus_coin"];
     int byDays = 0;
-    for (SGNode& day : history["days"]) byDays += day.GetInt();
-    return {.coins = db["inventory"]["coin"]["amount"].GetInt(),
-            .items = db["items"]["flashlight"]["count"].GetInt(),
-            .spent = history["total"].GetInt(),
+    if (db.HasChild("history") && db["history"].HasChild("minus_coin") &&
+        db["history"]["minus_coin"].HasChild("days")) {
+      for (SGNode& day : db["history"]["minus_coin"]["days"]) byDays += day.GetInt();
+    }
+    return {.coins = ValueAt(db, {"inventory", "coin", "amount"}),
+            .items = ValueAt(db, {"items", "flashlight", "count"}),
+            .spent = ValueAt(db, {"history", "minus_coin", "total"}),
             .spentByDays = byDays};
   }
 
@@ -87,9 +99,14 @@ class SaveCrashStates : public SaveTest {
   }
 };
 
+/// The states are loaded in this many shares, each a test of its own, so that they load side by side.
+constexpr int kShares = 4;
+
+class SaveCrashStateShare : public SaveCrashStates, public WithParamInterface<int> {};
+
 // Every state that a power loss can leave during a first start, two purchases and a start that sets damage aside
 // loads as a state that the game had at the end of a frame, and destroys nothing damaged.
-TEST_F(SaveCrashStates, EveryStateThatAPowerLossCanLeaveLoadsAStateTheGameHad) {
+TEST_P(SaveCrashStateShare, EveryStateThatAPowerLossCanLeaveLoadsAStateTheGameHad) {
   const std::filesystem::path saves = dataFolder.Path() / "SaveGame";
   CrashStates disk(saves);
   std::vector<Holdings> had{{}};
@@ -117,8 +134,9 @@ TEST_F(SaveCrashStates, EveryStateThatAPowerLossCanLeaveLoadsAStateTheGameHad) {
   ASSERT_GT(disk.Steps(), 100U);
 
   std::set<int> reached;
+  int index = 0;
   const std::size_t states = disk.ForEachState([&](const CrashStates::State& state, std::size_t prefix) {
-    if (HasFailure()) return;
+    if (index++ % kShares != GetParam() || HasFailure()) return;
     SCOPED_TRACE(fmt::format("after {} of {} steps", prefix, disk.Steps()));
     ExpectCarriedOut(state, damage);
     disk.Materialize(state);
@@ -144,8 +162,11 @@ TEST_F(SaveCrashStates, EveryStateThatAPowerLossCanLeaveLoadsAStateTheGameHad) {
   // Crashes fell before, inside and after each commit.
   EXPECT_THAT(reached, ElementsAre(0, 1, 2, 3));
   RecordProperty("crash_states", static_cast<int>(states));
-  std::printf("%zu crash states from %zu steps held\n", states, disk.Steps());
+  std::printf("%zu crash states from %zu steps, of which this share loaded %d\n", states, disk.Steps(),
+              (index + kShares - 1 - GetParam()) / kShares);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, SaveCrashStateShare, Range(0, kShares));
 
 }  // namespace
 }  // namespace rq::Norvo::SaveGameSystem

@@ -133,6 +133,15 @@ TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
                                              "remove n.103.dat.sum",  "syncdir db.0",
                                              "remove commit.dat",     "syncdir db.0"},
                     std::back_inserter(expected));
+  // Without hard links, the file becomes its generation before by a rename alone.
+  const auto probe = dataFolder.Write("probe", "");
+  std::error_code linking;
+  std::filesystem::create_hard_link(probe, dataFolder.Path() / "probe.link", linking);
+  if (linking) {
+    std::erase_if(expected, [](const std::string& step) {
+      return step.starts_with("remove n.102.dat.prev.draft") || step.starts_with("remove db.dat.prev.draft");
+    });
+  }
   EXPECT_THAT(steps, ElementsAreArray(expected));
 }
 

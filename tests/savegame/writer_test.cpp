@@ -76,6 +76,10 @@ TEST_F(SaveWriter, ClosingInsideAFrameKeepsItsChanges) {
 
 // While a commit replaces a file, its name always has a whole file under it: the old one, then the new.
 TEST_F(SaveWriter, AFileNeverLacksItsNameWhileItIsReplaced) {
+  const auto probe = dataFolder.Write("probe", "");
+  std::error_code linking;
+  std::filesystem::create_hard_link(probe, dataFolder.Path() / "probe.link", linking);
+  if (linking) GTEST_SKIP() << "This file system has no second names for a file (hard links), as WebAssembly's has not";
   WatchedFiles disk;
   const auto db = Open("0", disk);
   (*db)["coins"].SetInt(1);

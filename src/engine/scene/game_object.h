@@ -67,6 +67,7 @@ class GameObject final : public Entity, public InSlabs {
   /// Adds a component, which wakes at once if the object is active.
   template <class T>
   Ref<T> AddComponent() {
+    static_assert(alignof(T) <= Slabs::kAlignment, "A component's memory comes from the slabs, which align it less");
     return static_cast<T&>(AddComponent(std::make_unique<T>()));
   }
   Component& AddComponent(std::unique_ptr<Component> component);

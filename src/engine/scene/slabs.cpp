@@ -12,7 +12,7 @@
 namespace rq {
 namespace {
 
-constexpr std::size_t kGrain = 16;
+constexpr std::size_t kGrain = Slabs::kAlignment;
 constexpr std::size_t kClasses = Slabs::kLargest / kGrain + 1;
 
 struct Piece {

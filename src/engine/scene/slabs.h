@@ -22,15 +22,15 @@ class Slabs {
   /// Larger pieces come from the general heap.
   static constexpr std::size_t kLargest = 1024;
   static constexpr std::size_t kBlockBytes = 64 * 1024;
+  /// What every piece is aligned to. A type whose pieces come from here and that needs more is refused where it is
+  /// made, at compile time.
+  static constexpr std::size_t kAlignment = 16;
 #ifdef RQ_SLABS_USE_HEAP
   static constexpr bool kInBlocks = false;
 #else
   /// Whether pieces come from blocks in this build.
   static constexpr bool kInBlocks = true;
 #endif
-
-  /// What every piece is aligned to.
-  static constexpr std::size_t kAlignment = 16;
 
   /// Aligned to `kAlignment`, for any scalar type. Throws `std::bad_alloc`.
   static void* Allocate(std::size_t size);

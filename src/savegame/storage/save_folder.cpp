@@ -200,9 +200,9 @@ void SaveFolder::Apply(const CommitRecord& record) {
         // A rename between two names of one file, as when a crash came after this step, leaves both.
         files.Remove(folder, link);
       } catch (const FileError& error) {
-        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK) {
-          files.Rename(folder, rename.name, previous);  // A file system without links.
-        } else if (error.code != ENOENT) {              // Without a file, there is nothing to keep.
+        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK || error.code == ENOSYS) {
+          KeepByRenaming(rename.name, previous);  // A file system without links.
+        } else if (error.code != ENOENT) {        // Without a file, there is nothing to keep.
           throw;
         }
       }
@@ -221,6 +221,14 @@ void SaveFolder::Apply(const CommitRecord& record) {
   }
   for (const std::string& removal : record.removals) known.erase(removal);
   lastCommit = std::max(lastCommit, record.number);
+}
+
+void SaveFolder::KeepByRenaming(std::string_view file, std::string_view previous) {
+  try {
+    files.Rename(folder, file, previous);
+  } catch (const FileError& error) {
+    if (error.code != ENOENT) throw;
+  }
 }
 
 bool SaveFolder::IsMissing(std::string_view file) {
@@ -312,7 +320,10 @@ std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file, bool
   } catch (const IoError& error) {
     why = fmt::format("cannot be read ({})", error.what());
   }
-  Log::Guard([&] { MoveAsideLocked(sums, why + "; the file is read without its checksum", now); });
+  Log::Guard([&] {
+    const std::scoped_lock lock(mutex);
+    MoveAsideLocked(sums, why + "; the file is read without its checksum", now);
+  });
   return std::nullopt;
 }
 
@@ -413,11 +424,12 @@ void SaveFolder::Settle(const Decode& decode) {
       "The save file {}; the save goes back to its last commit whose every file is whole, and what the "
       "commits after it wrote ({}) was moved to {}",
       fmt::format("{}", fmt::join(damage, " and ")), fmt::format("{}", fmt::join(later, ", ")), where.string());
-  CommitLocked(changes, true);
+  // Should this fail, each file's generation before is found by itself when it is loaded.
+  Log::Guard([&] { CommitLocked(changes, true); });
 }
 
 int SaveFolder::Load(std::string_view file, const Decode& decode) {
-  const std::scoped_lock lock(mutex);
+  // Reading needs no lock, so that a load does not wait for a commit under way on a slow disk.
   std::vector<std::pair<std::string, std::string>> damage;  // Names and why.
   int used = 0;
   bool salvaged = false;
@@ -431,6 +443,7 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
     if (why.empty()) {
       used = generation;
       if (generation == 1) {
+        const std::scoped_lock lock(mutex);
         known[std::string(file)] = {.sum = Checksum(content),
                                     .commit = generations ? generations->commits[1] : Generations::kUnknown};
       }
@@ -445,6 +458,7 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
     damage.emplace_back(NameOf(file, generation), why);
   }
 
+  const std::scoped_lock lock(mutex);
   for (const auto& [each, why] : damage) {
     std::string outcome = "what it held is lost to this run";
     if (each != file) {

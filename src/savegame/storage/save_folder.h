@@ -104,6 +104,8 @@ class SaveFolder {
   /// Whether the record can be carried out in this folder, and why not.
   std::string Obstacle(const CommitRecord& record);
   void Apply(const CommitRecord& record);
+  /// Makes the file its generation before where there are no links: for a moment, nothing has its name.
+  void KeepByRenaming(std::string_view file, std::string_view previous);
   void CommitLocked(const std::vector<Change>& changes, bool restoring);
   /// Whether nothing has the name; false when that cannot be told.
   bool IsMissing(std::string_view file);
