@@ -15,7 +15,12 @@ add_compile_options(-Wno-deprecated-declarations)
 # mold links quickest. The packages take binutils' linker, as Debian's own do: mold marks the C library's functions in
 # the symbol table in a way that hardening-check does not read, and leaves out the notes of control-flow protection.
 set(RQ_LINKER mold CACHE STRING "The linker that Clang runs: mold, or bfd for binutils' linker")
-add_link_options(-pthread -fuse-ld=${RQ_LINKER})
+add_link_options(-pthread)
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
+else()
+  add_link_options(-fuse-ld=${RQ_LINKER})
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

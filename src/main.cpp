@@ -3,8 +3,8 @@
 #include <exception>
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 
+#include "base/platform.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/log_file.h"
@@ -21,11 +21,7 @@ int main(int argc, char** argv) {
   using namespace rq;
   // A file that reaches the size limit is then a write that fails, which the game keeps and tells of, not its end.
   std::signal(SIGXFSZ, SIG_IGN);
-  // Each thread that allocates would otherwise get an arena of its own, and keep what it frees there. Bitmaps and the
-  // rasterisers' scratch buffers are mapped apart, each given back to the system when it is freed, rather than left as
-  // holes in a heap once the allocator has raised its own threshold past them.
-  mallopt(M_ARENA_MAX, 2);
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  Platform::TuneAllocator();
   const Game game = ShippedGame();
   LaunchOptions options;
   bool verbose = false;

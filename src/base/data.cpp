@@ -1,11 +1,11 @@
 #include "base/data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "base/chars.h"
 #include "base/errors.h"
 
 namespace rq {
@@ -16,7 +16,7 @@ T ParseNumber(const Data& data, std::string_view expected) {
   if (data.Is(Data::Kind::Scalar)) {
     const std::string& text = data.Text();
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size()) return value;
   }
   data.Fail(fmt::format("expected {}", expected));

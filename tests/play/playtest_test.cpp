@@ -103,8 +103,9 @@ TEST_F(PlaytestTest, TheTreeStatsAndShotsTellWhatIsThere) {
 }
 
 TEST_F(PlaytestTest, ASizeOfNoPortraitShapeIsAWindowAroundTheScreenThatFits) {
-  ASSERT_EQ(Run("tree\nshot wide.png\n", "--size 1280x720"), 0);
+  ASSERT_EQ(Run("tree\nshot wide.png\nwhere /Canvas/Lamp Switch\n", "--size 1280x720"), 0);
   EXPECT_EQ(Object(0, "/Canvas/Lamp Switch")->Find("x")->Integer(), 270) << "The screen is 540 x 720";
+  EXPECT_EQ(Field(2, "x").Integer(), 270) << "A tap's pixel, like the tree's, is the screen's";
   std::ifstream png(folder.Path() / "wide.png", std::ios::binary);
   std::array<unsigned char, 24> header{};
   png.read(reinterpret_cast<char*>(header.data()), header.size());
@@ -123,6 +124,7 @@ TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {
       {"tap", "needs an argument"},
       {"drag Button", "->"},
       {"press Prize", "not visible"},
+      {"where Prize", "can be pressed"},
       {"tap 540,480", "off the 540 x 960 screen"},
       {"drag Button -> 100,-1", "off the"},
       {"tap Toggle.nose", "no field"},

@@ -88,6 +88,7 @@ TEST_F(SaveFault, AFaultOfTheMachineAtAnyOperationIsKeptAndRetried) {
 // A real limit on file sizes, with its signal ignored as the game does: the writer keeps the changes and writes them
 // once the limit is lifted.
 TEST_F(SaveFault, TheWriterOutlastsAFileSizeLimit) {
+  SKIP_UNLESS_PROCESSES_COPY();
   Change(*Open(), 1);
   ChildProcess child([&] {
     std::signal(SIGXFSZ, SIG_IGN);

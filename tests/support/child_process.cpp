@@ -1,3 +1,6 @@
+// A copy made by fork; a browser's build has its own beside this.
+#ifndef __EMSCRIPTEN__
+
 #include "support/child_process.h"
 
 #include <csignal>
@@ -36,9 +39,13 @@ ChildProcess::~ChildProcess() {
   waitpid(id, nullptr, 0);
 }
 
+bool ChildProcess::Possible() { return true; }
+
 bool ChildProcess::Join() {
   int status = 0;
   return id != 0 && waitpid(std::exchange(id, 0), &status, 0) > 0 && status == 0;
 }
 
 }  // namespace rq
+
+#endif

@@ -19,8 +19,15 @@ class ChildProcess {
   /// Waits for the copy to end, and answers whether `body` came through without a failure.
   [[nodiscard]] bool Join();
 
+  /// Whether this build can copy its process at all: WebAssembly has no processes.
+  static bool Possible();
+
  private:
   pid_t id = 0;
 };
 
 }  // namespace rq
+
+/// Skips the test where processes cannot be copied, saying so.
+#define SKIP_UNLESS_PROCESSES_COPY() \
+  if (!::rq::ChildProcess::Possible()) GTEST_SKIP() << "Copying the process (fork) is impossible in WebAssembly"

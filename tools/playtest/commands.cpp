@@ -1,11 +1,11 @@
 #include "playtest/commands.h"
 
-#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
+#include "base/chars.h"
 #include "base/errors.h"
 #include "base/log.h"
 #include "engine/gui/pointer_query.h"
@@ -33,7 +33,7 @@ std::string Quoted(std::string_view text) {
 
 double ParseSeconds(std::string_view text) {
   double seconds = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  const auto [end, error] = FromChars(text.data(), text.data() + text.size(), seconds);
   if (end == text.data() + text.size() && seconds >= 0 && seconds <= kLongestWait) return seconds;
   throw ArgumentError(fmt::format("\"{}\" is not a number of seconds", text));
 }
@@ -59,6 +59,13 @@ std::string Tree() {
   std::vector<std::string> objects;
   for (GameObject* object : AllObjects(Include::ActiveOnly)) objects.push_back(ObjectJson(*object));
   return fmt::format(R"(,"scene":{},"objects":[{}])", Quoted(Scenes::ActiveName()), fmt::join(objects, ","));
+}
+
+std::string Where(std::string_view target) {
+  const auto point = PlayDriver::ReachablePoint(std::string(target));
+  if (!point) throw Error(fmt::format("Nothing of {} can be pressed now", target));
+  const Vec2 pixel = FlipVertically(*point);
+  return fmt::format(R"(,"x":{},"y":{})", std::lround(pixel.x), std::lround(pixel.y));
 }
 
 std::string Stats() {
@@ -91,6 +98,7 @@ void Act(PlayDriver& driver, std::string_view line) {
 std::string Answer(PlayDriver& driver, std::string_view line) {
   if (line == "tree") return Tree();
   if (line == "stats") return Stats();
+  if (TakeWords(line, "where")) return Where(line);
   Act(driver, line);
   return "";
 }

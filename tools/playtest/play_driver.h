@@ -54,6 +54,8 @@ class PlayDriver {
   static bool IsVisible(const Target& target);
   /// Whether a press on the target would reach it now.
   static bool CanTap(const Target& target) { return ReachablePoint(target).has_value(); }
+  /// A point of `Screen` where a press would reach the target now; none when it is covered or not there.
+  static std::optional<Vec2> ReachablePoint(const Target& target);
   /// Where the target is now, as a point of `Screen`.
   static Vec2 PointOf(const Target& target);
   /// What an object's text shows, with its tags; empty when it has none.
@@ -62,8 +64,6 @@ class PlayDriver {
   static bool Shows(std::string_view text);
 
  private:
-  static std::optional<Vec2> ReachablePoint(const Target& target);
-
   HeadlessHost& host;
   std::optional<glm::ivec2> window;
   Vec2 pointer{0};

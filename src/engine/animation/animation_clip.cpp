@@ -1,8 +1,9 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "base/chars.h"
 
 namespace rq {
 namespace {
@@ -25,7 +26,7 @@ float TimeOf(const Data& key) {
   const std::string& text = key.Key();
   const char* last = text.data() + text.size();
   float time = 0;
-  const auto [end, error] = std::from_chars(text.data(), last, time);
+  const auto [end, error] = FromChars(text.data(), last, time);
   if (error != std::errc() || end != last || !std::isfinite(time)) key.Fail("'" + text + "' is not a time");
   return time;
 }

@@ -6,6 +6,7 @@
 #include "base/immortal.h"
 #include "base/settings.h"
 #include "engine/assets/assets.h"
+#include "engine/host/browser_page.h"
 #include "engine/install.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -30,7 +31,7 @@ void Prepare(const Game& game, const LaunchOptions& options) {
   state.dataFolder = options.dataFolder;
 
   Settings::Overlay(Data::Load(game.assets / "settings.yaml"));
-  for (const auto& file : options.settingsFiles) Settings::Overlay(Data::Load(file));
+  for (const auto& file : options.settingsFiles) Settings::OverlayFile(file);
   AssetFiles::AddRoot(game.assets);
   if (const auto roots = Settings::Find("assetRoots")) {
     for (const Data& root : roots->Items()) AssetFiles::AddRoot(root.Text());
@@ -38,6 +39,9 @@ void Prepare(const Game& game, const LaunchOptions& options) {
 
   InstallEngine();
   if (game.install) game.install();
+#ifdef __EMSCRIPTEN__
+  WatchBrowserPage();
+#endif
 }
 
 void Start() {

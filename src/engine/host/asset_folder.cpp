@@ -24,11 +24,6 @@ bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& 
 
 }  // namespace
 
-std::filesystem::path RunningProgram() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error);
-}
-
 std::filesystem::path FindAssetFolder(const AssetPlaces& places) {
   const auto fromCheckout = places.checkout / "assets";
   const auto installed = (places.program.parent_path() / places.installed).lexically_normal();

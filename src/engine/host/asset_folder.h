@@ -11,9 +11,6 @@ struct AssetPlaces {
   std::filesystem::path installed;  ///< The installed data folder, relative to the program's folder.
 };
 
-/// The running program's own file, with its links resolved.
-std::filesystem::path RunningProgram();
-
 /// The checkout's `assets/` when the program lies inside that checkout (a build folder), else the data installed beside
 /// the program, else the checkout's when only that is there (a build folder elsewhere). A folder counts when it holds
 /// `settings.yaml`. When none does, the installed place, so that the failure to load names where the data belongs.

@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 #include <utility>
 
 #include <SDL2/SDL.h>
 
+#include "base/log.h"
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio_device.h"
@@ -18,7 +18,8 @@
 namespace rq {
 namespace {
 
-constexpr std::chrono::milliseconds kMinimizedNap(50);
+/// A frame shown later than this after the one before is a stall that the player sees, and is logged.
+constexpr std::chrono::milliseconds kSlowFrame(50);
 
 std::atomic<bool> stopRequested = false;
 
@@ -61,17 +62,13 @@ DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options)
 
 DesktopHost::~DesktopHost() { Application::Quit(); }
 
-void DesktopHost::Run() {
-  lastLap = frameDue = Clock::now();
-  for (TakeEvents(); !closed && !stopRequested; TakeEvents()) {
-    if (minimized) {
-      std::this_thread::sleep_for(kMinimizedNap);
-      continue;
-    }
-    FitScreen();
-    Application::Tick(Lap());
-    SleepUntilNextFrame();
-  }
+bool DesktopHost::Turn() {
+  TakeEvents();
+  if (closed || stopRequested) return false;
+  if (minimized) return true;
+  FitScreen();
+  Application::Tick(Lap());
+  return true;
 }
 
 void DesktopHost::TakeEvents() {
@@ -156,6 +153,7 @@ void DesktopHost::SetMinimized(bool value) {
     FrameLoop::Skip(Lap());
     focused = true;
   }
+  lastShown.reset();
   Application::SetPaused(PauseReason::Background, minimized || !focused);
 }
 
@@ -176,18 +174,16 @@ void DesktopHost::Draw() {
   renderer->DrawFrame(viewport.origin, viewport.size);
   renderer->FillAround(window.PixelSize(), viewport.origin, viewport.size);
   window.Present();
+  const auto shown = Clock::now();
+  if (lastShown && shown - *lastShown > kSlowFrame) {
+    Log::Info("A frame took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(shown - *lastShown).count());
+  }
+  lastShown = shown;
 }
 
 double DesktopHost::Lap() {
   const auto now = Clock::now();
   return std::chrono::duration<double>(now - std::exchange(lastLap, now)).count();
-}
-
-void DesktopHost::SleepUntilNextFrame() {
-  const auto frame = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
-  // A late frame is not made up for.
-  frameDue = std::max(frameDue + frame, Clock::now());
-  std::this_thread::sleep_until(frameDue);
 }
 
 }  // namespace rq

@@ -23,12 +23,15 @@ class DesktopHost {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  /// Plays until the window is closed or the process is asked to end.
+  /// Plays until the window is closed or the process is asked to end. In a browser the page runs each frame, and this
+  /// returns only once the game has ended, never to its caller: the host lives on with the page.
   void Run();
 
  private:
   using Clock = std::chrono::steady_clock;
 
+  /// Takes the events and plays a frame, unless the window is minimized. False once the game is to end.
+  bool Turn();
   void TakeEvents();
   void Handle(const SDL_Event& event);
   void HandlePointer(const SDL_Event& event);
@@ -41,6 +44,7 @@ class DesktopHost {
   void Draw();
   /// The seconds since the last call.
   double Lap();
+  /// Keeps to the target frame rate where nothing else paces the frames.
   void SleepUntilNextFrame();
 
   GameWindow window;
@@ -48,6 +52,8 @@ class DesktopHost {
   Viewport viewport;
   Clock::time_point lastLap;
   Clock::time_point frameDue;
+  /// When the last frame reached the screen, unless the window has been away since.
+  std::optional<Clock::time_point> lastShown;
   /// The finger that is the pointer, while it is down.
   std::optional<std::int64_t> finger;
   bool minimized = false;

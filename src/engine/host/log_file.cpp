@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/errors.h"
+#include "base/interrupted.h"
 
 namespace rq {
 namespace {
@@ -54,7 +55,7 @@ void LogFile::Append(Log::Level level, std::string_view text) {
   // A line that cannot be written, on a full disk, is dropped: the log must not stop the game.
   std::string_view rest = line;
   while (!rest.empty()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(write(handle, rest.data(), rest.size()));
+    const ssize_t count = RetryInterrupted([&] { return write(handle, rest.data(), rest.size()); });
     if (count <= 0) break;
     rest.remove_prefix(count);
   }

@@ -1,9 +1,9 @@
 #include "engine/math/color_text.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "base/chars.h"
 #include "base/settings.h"
 
 namespace rq {
@@ -11,7 +11,7 @@ namespace {
 
 template <class T, class... Base>
 bool ParseAll(std::string_view text, T& value, Base... base) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+  const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value, base...);
   return error == std::errc() && end == text.data() + text.size();
 }
 

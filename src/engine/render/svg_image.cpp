@@ -1,13 +1,13 @@
 #include "engine/render/svg_image.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include "base/chars.h"
 #include "base/errors.h"
 #include "base/scope_exit.h"
 
@@ -64,7 +64,7 @@ std::vector<float> SvgImage::Numbers(const std::string& attribute, std::vector<f
   bool sound = true;
   for (float& number : fallback) {
     skipSeparators();
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    const auto [end, error] = FromChars(rest.data(), rest.data() + rest.size(), number);
     sound = sound && error == std::errc() && std::isfinite(number);
     rest.remove_prefix(end - rest.data());
   }

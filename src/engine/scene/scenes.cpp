@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include <malloc.h>
-
 #include "base/immortal.h"
+#include "base/platform.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefetch.h"
 #include "engine/assets/tree_reader.h"
@@ -134,7 +133,7 @@ void Scenes::AdvanceLoads() {
                 [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
   // The old scene and what the load parsed are freed now, much of it on the task pool's threads, whose memory the
   // allocator would otherwise keep for them.
-  if (finished) malloc_trim(0);
+  if (finished) Platform::ReturnFreeMemory();
 }
 
 void Scenes::WaitForFiles() {

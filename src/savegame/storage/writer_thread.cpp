@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/norvo_rx.h"
+#include "engine/host/browser_page.h"
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 
@@ -45,7 +46,11 @@ std::exception_ptr WriterThread::Fault() const {
 
 void WriterThread::ThreadUpdateToDisk() {
   try {
-    while (!IsStopping()) cycle();
+    while (!IsStopping()) {
+      cycle();
+      // Between two cycles no commit is under way.
+      PersistDataFolder();
+    }
   } catch (...) {
     const std::scoped_lock lock(mutex);
     fault = std::current_exception();

@@ -1,3 +1,6 @@
+// The desktop's; a browser has no programs to start.
+#ifndef __EMSCRIPTEN__
+
 #include "sdk/stand_ins/detached_program.h"
 
 #include <thread>
@@ -43,3 +46,5 @@ void RunDetached(const std::string& program, const std::string& argument, std::f
 }
 
 }  // namespace rq
+
+#endif

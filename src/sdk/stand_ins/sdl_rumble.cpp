@@ -1,3 +1,6 @@
+// The desktop's; a browser's build has its own beside this.
+#ifndef __EMSCRIPTEN__
+
 #include <SDL2/SDL.h>
 
 #include "base/log.h"
@@ -51,3 +54,5 @@ std::unique_ptr<Motor> OpenRumble() {
 }
 
 }  // namespace rq
+
+#endif

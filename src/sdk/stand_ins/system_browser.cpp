@@ -1,3 +1,6 @@
+// The desktop's; a browser's build has its own beside this.
+#ifndef __EMSCRIPTEN__
+
 #include <cctype>
 
 #include "base/immortal.h"
@@ -53,3 +56,5 @@ class SystemBrowser final : public Browser {
 Browser& Browser::Instance() { return Immortal<SystemBrowser>(); }
 
 }  // namespace rq
+
+#endif

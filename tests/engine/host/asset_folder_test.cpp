@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/platform.h"
 #include "support/temp_folder.h"
 
 namespace rq {
@@ -68,7 +69,7 @@ TEST(AssetFolder, ACheckoutIsOnlyTheFolderItselfNotOneWhoseNameStartsTheSame) {
 }
 
 TEST(AssetFolder, TheRunningProgramIsThisTestsOwnFile) {
-  const auto program = RunningProgram();
+  const auto program = Platform::RunningProgram();
   EXPECT_TRUE(program.is_absolute());
   EXPECT_EQ(program.filename(), "engine_tests");
   EXPECT_TRUE(std::filesystem::is_regular_file(program));

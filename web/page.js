@@ -1,0 +1,149 @@
+// Starts the game in the page: the service worker first, then the game's files with a bar that shows how much of them
+// has come, then the game itself, which takes its canvas's size and hides the loading screen once it has drawn.
+"use strict";
+
+(() => {
+  const kGame = "rovat-quendle";
+  const loading = document.getElementById("loading");
+  const filled = document.getElementById("filled");
+  const status = document.getElementById("status");
+
+  const show = (text) => {
+    status.textContent = text;
+  };
+  const fail = (text) => {
+    loading.classList.remove("gone");
+    show(text);
+  };
+
+  // A reload that the service worker asks for happens once; a second would be a loop.
+  const reloadOnce = (why) => {
+    if (sessionStorage.getItem(why)) return false;
+    sessionStorage.setItem(why, "1");
+    location.reload();
+    return true;
+  };
+
+  // Resolves false when the page is about to be reloaded by the worker.
+  const prepareWorker = async () => {
+    if (!("serviceWorker" in navigator)) return true;
+    let registration;
+    try {
+      registration = await navigator.serviceWorker.register("service_worker.js");
+    } catch (error) {
+      console.warn(`No offline play: ${error}`);
+      return true;
+    }
+    const controlled = () =>
+      new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+    // A newer build is waiting: it takes over before the game starts, so that old and new files never mix.
+    if (registration.waiting && navigator.serviceWorker.controller) {
+      registration.waiting.postMessage("take over");
+      await controlled();
+      return !reloadOnce("updated");
+    }
+    sessionStorage.removeItem("updated");
+    // Where the host sends no isolation headers, the worker adds them, from the first page that it controls.
+    if (!crossOriginIsolated) {
+      if (!navigator.serviceWorker.controller) await controlled();
+      return !reloadOnce("isolated");
+    }
+    sessionStorage.removeItem("isolated");
+    return true;
+  };
+
+  // The bytes of one file, telling `progress` each time more have come.
+  const download = async (name, progress) => {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      progress(length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  };
+
+  // The build's list of its files with their sizes before compression, which is what the download counts; null
+  // when the build did not list them.
+  const siteListing = async () => {
+    try {
+      const response = await fetch("site.json");
+      return response.ok ? await response.json() : null;
+    } catch {
+      return null;
+    }
+  };
+
+  // On a first visit the service worker leaves the large files to the page (see service_worker.js).
+  const keep = async (version, name, bytes) => {
+    if (!version || !("caches" in window)) return;
+    const cache = await caches.open(`rovat-quendle-${version}`);
+    if (await cache.match(name)) return;
+    await cache.put(name, new Response(bytes, { headers: { "Content-Type": "application/octet-stream" } }));
+  };
+
+  const start = async () => {
+    if (!(await prepareWorker())) return;
+    if (!crossOriginIsolated) {
+      return fail("This page must be served with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.");
+    }
+    const listing = (await siteListing()) || { files: {} };
+    const sizes = listing.files;
+    const names = [`${kGame}.wasm`, `${kGame}.data`];
+    const total = names.reduce((sum, name) => sum + (sizes[name] || 0), 0);
+    const received = new Map();
+    const progress = (name) => (length) => {
+      received.set(name, length);
+      if (!total) return;
+      const share = Math.min(1, [...received.values()].reduce((sum, part) => sum + part, 0) / total);
+      filled.style.width = `${(share * 100).toFixed(1)}%`;
+      loading.setAttribute("aria-valuenow", Math.round(share * 100));
+    };
+    const [wasm, data] = await Promise.all(names.map((name) => download(name, progress(name))));
+    names.forEach((name, index) =>
+      keep(listing.version, name, [wasm, data][index]).catch((error) => console.warn(`${name} is not kept: ${error}`))
+    );
+
+    const Module = {
+      canvas: document.getElementById("canvas"),
+      wasmBinary: wasm,
+      getPreloadedPackage: (name) => (name.endsWith(".data") ? data.buffer : null),
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (why) => fail(`The game stopped: ${why}`),
+      onScene: (name) => {
+        document.body.dataset.scene = name;
+        performance.mark(`scene ${name}`);
+      },
+      onFirstFrame: () =>
+        requestAnimationFrame(() => {
+          performance.mark("first frame");
+          loading.classList.add("gone");
+        }),
+    };
+    window.Module = Module;
+    const script = document.createElement("script");
+    script.src = `${kGame}.js`;
+    script.onerror = () => fail(`${kGame}.js could not be loaded`);
+    document.body.appendChild(script);
+  };
+
+  // The canvas keeps the keyboard's focus, and no menu or gesture of the browser's comes over the game.
+  const canvas = document.getElementById("canvas");
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  canvas.addEventListener("pointerdown", () => canvas.focus());
+
+  start().catch((error) => fail(`The game could not be loaded: ${error.message || error}`));
+})();
