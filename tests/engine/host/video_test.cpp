@@ -16,6 +16,13 @@
 
 extern char** environ;  // POSIX declares it in no header.
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// SDL's X11 video starts D-Bus, whose library keeps memory to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+#endif
+
 namespace rq {
 namespace {
 
