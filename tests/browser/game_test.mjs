@@ -1,6 +1,7 @@
 // The game itself in the browser, from build/web, beside the desktop build under playtest at the same size: each
-// tap goes where playtest says the target is, and each scene must come to look as the desktop draws it. Then the
-// consent, taken once, is kept over reloads, and each of the six games opens from the hub.
+// tap goes where playtest says the target is, and each scene must come to look as the desktop draws it: the consent
+// window, the hub, the choices, and each of the six games opened from the hub and left again. Then a reload comes
+// back to the hub with the consent kept.
 import assert from "node:assert/strict";
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -22,8 +23,9 @@ const kept = process.env.RQ_SHOTS;
 // pixels far apart; a scene that is not the one wanted is over 20% apart.
 const kMean = 8;
 const kFarShare = 0.06;
-// The games start with what moves or is drawn at random from the start, so only their likeness is asked.
-const kGameFarShare = 0.3;
+// The games start with what moves or is drawn at random from the start (the foods on the table, the question), so
+// only their likeness is asked.
+const kGame = { mean: 25, farShare: 0.3 };
 // The hub's stage, between the curtains and above the floor, shows scenery chosen at random, and the two idle
 // characters before it.
 const kStage = { ignored: [{ left: 40, top: 60, right: 372, bottom: 650 }] };
@@ -33,7 +35,7 @@ const scene = (page, name, timeout = 120000) =>
 
 /// Waits until the page shows what the desktop's picture `name` shows, but for `ignored` rectangles; fails with the
 /// closest that it came.
-async function matches(page, name, { farShare = kFarShare, ignored = [], timeout = 30000 } = {}) {
+async function matches(page, name, { mean = kMean, farShare = kFarShare, ignored = [], timeout = 30000 } = {}) {
   const wanted = readPngFile(join(folder, `${name}.png`));
   if (kept) copyFileSync(join(folder, `${name}.png`), join(kept, `desktop-${name}.png`));
   const until = Date.now() + timeout;
@@ -42,8 +44,9 @@ async function matches(page, name, { farShare = kFarShare, ignored = [], timeout
     const shot = await page.screenshot({ scale: "css" });
     const apart = difference(readPng(shot), wanted, { ignored });
     if (apart.farShare < best.farShare) best = apart;
+    if (process.env.RQ_TRACE) console.error(name, apart);
     if (kept) writeFileSync(join(kept, `browser-${name}.png`), shot);
-    if (apart.mean < kMean && apart.farShare < farShare) return apart;
+    if (apart.mean < mean && apart.farShare < farShare) return apart;
     if (Date.now() > until) assert.fail(`${name}: the page never looked as the desktop does, at best ${JSON.stringify(best)}`);
     await page.waitForTimeout(250);
   }
@@ -70,7 +73,7 @@ const games = [
   { character: "Quendle", button: "PopupSelectQuendlesMiniGame.buttonQuendleInvaders", scene: "Quendle Invaders" },
 ];
 
-test("consent, the hub and every game's first scene look as on the desktop, and a reload keeps the consent", async () => {
+test("consent, the hub and each game's first scene look as on the desktop, and a reload keeps the consent", async () => {
   const context = await chromium.newContext(phone);
   const page = await context.newPage();
   const errors = [];
@@ -104,9 +107,9 @@ test("consent, the hub and every game's first scene look as on the desktop, and 
     await scene(page, "Main Menu");
     await matches(page, "hub", kStage);
 
+    await step("MainMenuManager.buttonPlay", ["wait 1.5"], "characters");
+    await matches(page, "characters");
     for (const game of games) {
-      await step("MainMenuManager.buttonPlay", ["wait 1.5"], "characters");
-      await matches(page, "characters");
       await step(`PopupSelectPlayer.buttonCharacter${game.character}`, ["wait 1.5"], `${game.character} games`);
       await matches(page, `${game.character} games`);
       if (game.levels) {
@@ -117,16 +120,20 @@ test("consent, the hub and every game's first scene look as on the desktop, and 
         await step(game.button, [`until scene ${game.scene}`, "wait 3"], game.scene);
       }
       await scene(page, game.scene);
-      await matches(page, game.scene, { farShare: kGameFarShare });
-
-      // Back at the hub by starting again, with the consent kept: no window asks for it.
-      await reference.close();
-      reference = new Reference(saves, width, height);
-      await step(null, ["until scene Main Menu", "wait 4"], "hub again");
-      await page.reload();
+      await matches(page, game.scene, kGame);
+      // Back to the choice of character, over the hub.
+      await step("Button Back", ["until scene Main Menu", "wait 3"], `characters after ${game.scene}`);
       await scene(page, "Main Menu");
-      await matches(page, "hub again", kStage);
+      await matches(page, `characters after ${game.scene}`);
     }
+
+    // Started again, the game goes to the hub with the consent kept: no window asks for it.
+    await reference.close();
+    reference = new Reference(saves, width, height);
+    await step(null, ["until scene Main Menu", "wait 4"], "hub again");
+    await page.reload();
+    await scene(page, "Main Menu");
+    await matches(page, "hub again", kStage);
     assert.deepEqual(errors, []);
   } finally {
     if (kept) {
