@@ -1,9 +1,9 @@
 // Times the browser build in Debian's Chromium with SwiftShader, on a 412 x 915 touch page at density 2.625:
 //   first_frame_loopback    ms from navigation to the game's first drawn frame, a first visit served on 127.0.0.1
 //   first_frame_throttled   the same at 20 Mbit/s down and up, 100 ms round trips, and the CPU slowed 4 times
-//   hub_fps                 frames a second at the settled hub, counted over 5 s
-//   heap_MB                 the wasm heap at the hub, in each game of a tour through the six in one visit, and at
-//                           the hub again at the end
+//   hub_fps                 frames a second at the settled hub, counted over 5 s; and on a page of density 1
+//   heap_MB                 the wasm heap at the hub, in each game of a tour through the six in one visit (see
+//                           tests/browser/tour.mjs), and at the hub again at the end
 // A first visit has no service worker (it would only keep the files for later). Medians of RUNS runs.
 // Usage: node bench/web_timing.mjs [RUNS], after tools/web and a desktop build (its playtest says where to tap);
 // playwright-core comes from tests/browser (npm ci there).
@@ -11,24 +11,15 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { browser, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
-import { Reference } from "../tests/browser/reference.mjs";
+import { Tour } from "../tests/browser/tour.mjs";
 
 const runs = Number(process.argv[2] || 3);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const games = [
-  ["Rovat", "PopupSelectRovatMiniGame.buttonRovatFeeding", "Popup Pre Rovat Feeding Mode", "Rovat - Feeding"],
-  ["Rovat", "PopupSelectRovatMiniGame.buttonRovatCrazy", "Popup Pre Rovat Crazy Mode", "Rovat - Crazy"],
-  ["Rovat", "PopupSelectRovatMiniGame.buttonRovatJigsaw", "Popup Pre Rovat Jigsaw Mode", "Rovat - Jigsaw"],
-  ["Quendle", "PopupSelectQuendlesMiniGame.buttonQuendleIQ", null, "Quendle IQ Test"],
-  ["Quendle", "PopupSelectQuendlesMiniGame.buttonQuendleTrap", null, "Quendle Trap"],
-  ["Quendle", "PopupSelectQuendlesMiniGame.buttonQuendleInvaders", null, "Quendle Invaders"],
-];
-
 const chromium = await browser();
 const server = await serve(join(root, "build", "web"));
 
-async function visit(throttled) {
-  const context = await chromium.newContext({ ...phone, serviceWorkers: "block" });
+async function visit(throttled, density = phone.deviceScaleFactor) {
+  const context = await chromium.newContext({ ...phone, deviceScaleFactor: density, serviceWorkers: "block" });
   const page = await context.newPage();
   if (throttled) {
     const devtools = await context.newCDPSession(page);
@@ -42,9 +33,6 @@ async function visit(throttled) {
   const ms = await firstFrame(page, 180000);
   return { context, page, ms };
 }
-
-const scene = (page, name) =>
-  page.waitForFunction((wanted) => document.body.dataset.scene == wanted, name, { timeout: 120000 });
 
 async function fps(page) {
   return page.evaluate(
@@ -64,7 +52,7 @@ async function fps(page) {
 
 const heapMB = (page) => page.evaluate(() => Module.heapBytes() / 2 ** 20);
 
-const figures = { first_frame_loopback: [], first_frame_throttled: [], hub_fps: [] };
+const figures = { first_frame_loopback: [], first_frame_throttled: [], hub_fps: [], hub_fps_density_1: [] };
 for (let run = 0; run < runs; ++run) {
   for (const throttled of [false, true]) {
     const { context, ms } = await visit(throttled);
@@ -73,55 +61,37 @@ for (let run = 0; run < runs; ++run) {
   }
 }
 
+// The hub drawn at a quarter of the pixels, for what the density costs.
+{
+  const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
+  const { context, page } = await visit(false, 1);
+  const tour = new Tour(page, folder);
+  await tour.toHub(async () => {
+    await page.waitForTimeout(3000);
+    for (let run = 0; run < runs; ++run) figures.hub_fps_density_1.push(await fps(page));
+  });
+  await tour.close();
+  await context.close();
+  rmSync(folder, { recursive: true, force: true });
+}
+
 // The tour, driven where the desktop build under playtest says each button is.
 const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
 const { context, page } = await visit(false);
-const devtools = await context.newCDPSession(page);
-const touch = async ({ x, y }) => {
-  await devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-  await page.waitForTimeout(100);
-  await devtools.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-};
-const reference = new Reference(join(folder, "saves"), phone.viewport.width, phone.viewport.height);
-const step = async (target, ...settle) => {
-  const point = await reference.where(target);
-  await reference.run(`tap ${target}`);
-  for (const command of settle) await reference.run(command);
-  await touch(point);
-  await page.waitForTimeout(1500);
-};
+const tour = new Tour(page, folder);
 const heap = [];
 try {
-  await reference.run("until visible PopupGDPRManager.buttonAccept");
-  await reference.run("wait 3");
-  await page.waitForTimeout(3000);
-  await step("PopupGDPRManager.buttonAccept", "until scene Main Menu", "wait 4");
-  await scene(page, "Main Menu");
-  await page.waitForTimeout(4000);
-  for (let run = 0; run < runs; ++run) figures.hub_fps.push(await fps(page));
-  heap.push(["hub", await heapMB(page)]);
-  await step("MainMenuManager.buttonPlay", "wait 1.5");
-  for (const [character, button, levels, name] of games) {
-    await step(`PopupSelectPlayer.buttonCharacter${character}`, "wait 1.5");
-    if (levels) {
-      await step(button, `until visible ${levels}`, "wait 1.5");
-      await step(`${levels}/Content/Panel/Level 1`, `until scene ${name}`, "wait 3");
-    } else {
-      await step(button, `until scene ${name}`, "wait 3");
-    }
-    await scene(page, name);
+  await tour.toHub(async () => {
     await page.waitForTimeout(3000);
-    heap.push([name, await heapMB(page)]);
-    // Back to the choice of character, over the hub.
-    await step("Button Back", "until scene Main Menu", "wait 3");
-    await scene(page, "Main Menu");
-  }
-  await step("Popup Select Player/Content/Button Back", "wait 3");
+    for (let run = 0; run < runs; ++run) figures.hub_fps.push(await fps(page));
+    heap.push(["hub", await heapMB(page)]);
+  });
+  await tour.throughGames(async (game) => heap.push([game.scene, await heapMB(page)]));
   heap.push(["hub again", await heapMB(page)]);
 } catch (error) {
   console.log(`tour stopped: ${error.message.split("\n")[0]}`);
 } finally {
-  await reference.close();
+  await tour.close();
   await context.close();
   await chromium.close();
   server.stop();
