@@ -149,5 +149,60 @@ void SaveOpenLargestTopLevel(benchmark::State& state) {
 }
 BENCHMARK(SaveOpenLargestTopLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first start of a save whose folder holds 100,000 stray entries of one kind, which it looks at once and sets
+// aside in batches: folders, names that the store does not make, files of nodes far beyond any id, garbled checksum
+// files, drafts, and plain files that it leaves alone.
+void SaveOpenAmongStrays(benchmark::State& state) {
+  BenchHost();
+  constexpr int kStrays = 100'000;
+  const std::string id = "strays";
+  const auto folder = SaveGame::PersistentDataPath() / "SaveGame/FileSplit/db.strays";
+  const auto make = [&] {
+    std::filesystem::remove_all(folder.parent_path());
+    {
+      Database database(id, std::make_unique<StorageService_FileSplit>());
+      database.OpenDatabase();
+      database["inventory"]["coin"].SetInt(7);
+      database.CloseDatabase();
+    }
+    for (int stray = 0; stray < kStrays; ++stray) {
+      switch (state.range(0)) {
+        case 0:
+          std::filesystem::create_directory(folder / fmt::format("folder {}", stray));
+          break;
+        case 1:
+          std::ofstream(folder / fmt::format("n.x{}.dat", stray)) << "stray";
+          break;
+        case 2:
+          std::ofstream(folder / fmt::format("n.{}.dat", 900'000'000'000 + stray)) << "stray";
+          break;
+        case 3:
+          std::ofstream(folder / fmt::format("n.{}.dat.sum", 200 + stray)) << "stray";
+          break;
+        case 4:
+          std::ofstream(folder / fmt::format("n.{}.dat.0123456789abcdef0123456789abcdef.tmp", stray)) << "stray";
+          break;
+        default:
+          std::ofstream(folder / fmt::format("notes {}.txt", stray)) << "stray";
+          break;
+      }
+    }
+  };
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = PeakMegabytes();
+  for (auto _ : state) {
+    state.PauseTiming();
+    make();
+    state.ResumeTiming();
+    Database database(id, std::make_unique<StorageService_FileSplit>());
+    database.OpenDatabase();
+    if (database["inventory"]["coin"].GetInt() != 7) state.SkipWithError("The save was not kept");
+    database.CloseDatabase();
+  }
+  state.counters["peak_mb_more"] = PeakMegabytes() - before;
+  std::filesystem::remove_all(folder.parent_path());
+}
+BENCHMARK(SaveOpenAmongStrays)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace
 }  // namespace rq

@@ -1,6 +1,8 @@
 // Five seconds of steady play in each of the seven scenes, at 540 x 960. Goals: 0.5 ms of logic, and a whole frame in
-// 16.6 ms on the software renderer.
+// 16.6 ms on the software renderer. The `shaded_` counters are the pixels that the last frame's shapes cover in each
+// sorting layer and in the overlays, and `blended` those of them mixed with what lies below, all in screens.
 
+#include <array>
 #include <chrono>
 
 #include <GLES3/gl3.h>
@@ -12,6 +14,7 @@
 #include "bench/bench_scene.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
 #include "games/scene_define.h"
@@ -20,6 +23,9 @@ namespace rq {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::array<const char*, Coverage::kBands> kBandNames = {"shaded_background", "shaded_default",
+                                                                  "shaded_foreground", "shaded_ui", "shaded_overlay"};
 
 void Scene(benchmark::State& state, const char* name, double introductionSeconds) {
   HeadlessHost& host = BenchHost();
@@ -58,6 +64,15 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
   state.counters["logic_us"] = benchmark::Counter(logic.count(), benchmark::Counter::kAvgIterations);
   state.counters["draw_calls"] = renderer.DrawCalls();
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+
+  const Coverage& covered = renderer.Covered();
+  const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+  double blended = 0;
+  for (size_t band = 0; band < Coverage::kBands; ++band) {
+    state.counters[kBandNames[band]] = covered.shaded[band] / screen;
+    blended += covered.blended[band] / screen;
+  }
+  state.counters["blended"] = blended;
 }
 
 void FiveSeconds(benchmark::internal::Benchmark* benchmark) {

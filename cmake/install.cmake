@@ -5,8 +5,22 @@
 
 install(TARGETS rovat-quendle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" DESTINATION "${RQ_DATA_DESTINATION}")
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/rovat-quendle.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-        RENAME "${RQ_APP_ID}.desktop")
+# The desktop entry starts the program by its full path under the prefix given to cmake --install, since a prefix such
+# as ~/.local is on no one's PATH. A moved prefix keeps the path that it was installed with.
+set(desktop_entry "${CMAKE_BINARY_DIR}/${RQ_APP_ID}.desktop")
+install(CODE "set(desktop_entry_source \"${PROJECT_SOURCE_DIR}/packaging/rovat-quendle.desktop\")
+  set(desktop_entry \"${desktop_entry}\")
+  set(program \"${CMAKE_INSTALL_BINDIR}/rovat-quendle\")")
+install(CODE [=[
+  cmake_path(ABSOLUTE_PATH program BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE OUTPUT_VARIABLE EXEC)
+  # Quoted, with each special character behind a backslash that is itself escaped as a string's, and % doubled.
+  foreach(special "\\" "\"" "`" "$")
+    string(REPLACE "${special}" "\\\\${special}" EXEC "${EXEC}")
+  endforeach()
+  string(REPLACE "%" "%%" EXEC "\"${EXEC}\"")
+  configure_file("${desktop_entry_source}" "${desktop_entry}" @ONLY)
+]=])
+install(FILES "${desktop_entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 configure_file(packaging/rovat-quendle.metainfo.xml "${RQ_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_BINARY_DIR}/${RQ_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${PROJECT_SOURCE_DIR}/assets/icon.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"

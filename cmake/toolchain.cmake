@@ -12,11 +12,14 @@ add_compile_options(-pthread -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # Debian 12's standard library uses a deprecated function of its own inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
+# mold links quickest. The packages take binutils' linker, as Debian's own do: mold marks the C library's functions in
+# the symbol table in a way that hardening-check does not read, and leaves out the notes of control-flow protection.
+set(RQ_LINKER mold CACHE STRING "The linker that Clang runs: mold, or bfd for binutils' linker")
 add_link_options(-pthread)
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
 else()
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=${RQ_LINKER})
 endif()
 
 find_program(CCACHE ccache)

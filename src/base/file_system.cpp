@@ -119,22 +119,30 @@ void FileSystem::Write(const Path& file, std::string_view content) {
   const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
   if (handle < 0) Fail("create", file);
   const ScopeExit closing([&] { close(handle); });
+  After(Operation::Create, file, {}, {});
   Before(Operation::Write, file);
   WriteAll(handle, content, file);
+  After(Operation::Write, file, {}, content);
   Before(Operation::Sync, file);
   SyncDescriptor(handle, file);
+  After(Operation::Sync, file, {}, {});
 }
 
 void FileSystem::Rename(const Path& from, const Path& to) {
   Before(Operation::Rename, to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+  After(Operation::Rename, to, from, {});
   const Path folder = to.has_parent_path() ? to.parent_path() : ".";
   Sync(OpenFolder(folder));
 }
 
 void FileSystem::Remove(const Path& file) {
   Before(Operation::Remove, file);
-  if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
+  if (unlink(file.c_str()) == 0) {
+    After(Operation::Remove, file, {}, {});
+  } else if (errno != ENOENT) {
+    Fail("remove", file);
+  }
 }
 
 void FileSystem::CreateFolder(const Path& folder) { OpenFolder(folder); }
@@ -147,7 +155,11 @@ FileSystem::Folder FileSystem::OpenFolder(const Path& path) {
   if (handle < 0 && errno == ENOENT) {
     if (path.has_parent_path() && path.parent_path() != path) OpenFolder(path.parent_path());
     Before(Operation::MakeFolder, path);
-    if (mkdir(path.c_str(), kPrivateFolder) != 0 && errno != EEXIST) Fail("create", path);
+    if (mkdir(path.c_str(), kPrivateFolder) == 0) {
+      After(Operation::MakeFolder, path, {}, {});
+    } else if (errno != EEXIST) {
+      Fail("create", path);
+    }
     handle = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
   if (handle < 0) Fail("open", path);
@@ -163,9 +175,14 @@ std::optional<FileSystem::Folder> FileSystem::OpenFolder(const Folder& at, std::
   if (handle < 0 && errno == ENOENT) {
     if (!create) return std::nullopt;
     Before(Operation::MakeFolder, path);
-    if (mkdirat(at.descriptor, text.c_str(), kPrivateFolder) != 0 && errno != EEXIST) Fail("create", path);
+    if (mkdirat(at.descriptor, text.c_str(), kPrivateFolder) == 0) {
+      After(Operation::MakeFolder, path, {}, {});
+    } else if (errno != EEXIST) {
+      Fail("create", path);
+    }
     Before(Operation::SyncFolder, at.path);
     SyncDescriptor(at.descriptor, at.path);
+    After(Operation::SyncFolder, at.path, {}, {});
     handle = openat(at.descriptor, text.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   }
   if (handle < 0) Fail("open", path);
@@ -243,13 +260,16 @@ void FileSystem::WriteNew(const Folder& at, const std::vector<std::pair<std::str
           openat(at.descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
       if (handle < 0) Fail("create", path);
       handles.push_back(handle);
+      After(Operation::Create, path, {}, {});
       Before(Operation::Write, path);
       WriteAll(handle, content, path);
+      After(Operation::Write, path, {}, content);
     }
     for (size_t index = first; index < end; ++index) {
       const Path path = at.path / files[index].first;
       Before(Operation::Sync, path);
       SyncDescriptor(handles[index - first], path);
+      After(Operation::Sync, path, {}, {});
     }
   }
 }
@@ -261,6 +281,17 @@ void FileSystem::Rename(const Folder& at, std::string_view from, std::string_vie
   if (renameat(at.descriptor, std::string(from).c_str(), at.descriptor, std::string(to).c_str()) != 0) {
     Fail("rename", at.path / from);
   }
+  After(Operation::Rename, at.path / to, at.path / from, {});
+}
+
+void FileSystem::Link(const Folder& at, std::string_view from, std::string_view to) {
+  CheckName(from, at.path);
+  CheckName(to, at.path);
+  Before(Operation::Link, at.path / to);
+  if (linkat(at.descriptor, std::string(from).c_str(), at.descriptor, std::string(to).c_str(), 0) != 0) {
+    Fail("link", at.path / from);
+  }
+  After(Operation::Link, at.path / to, at.path / from, {});
 }
 
 void FileSystem::Move(const Folder& from, std::string_view name, const Folder& to, std::string_view newName) {
@@ -271,17 +302,23 @@ void FileSystem::Move(const Folder& from, std::string_view name, const Folder& t
                                 std::string(newName).c_str()) != 0) {
     Fail("move", from.path / name);
   }
+  After(Operation::Rename, to.path / newName, from.path / name, {});
 }
 
 void FileSystem::Remove(const Folder& at, std::string_view name) {
   CheckName(name, at.path);
   Before(Operation::Remove, at.path / name);
-  if (unlinkat(at.descriptor, std::string(name).c_str(), 0) != 0 && errno != ENOENT) Fail("remove", at.path / name);
+  if (unlinkat(at.descriptor, std::string(name).c_str(), 0) == 0) {
+    After(Operation::Remove, at.path / name, {}, {});
+  } else if (errno != ENOENT) {
+    Fail("remove", at.path / name);
+  }
 }
 
 void FileSystem::Sync(const Folder& folder) {
   Before(Operation::SyncFolder, folder.path);
   SyncDescriptor(folder.descriptor, folder.path);
+  After(Operation::SyncFolder, folder.path, {}, {});
 }
 
 std::vector<std::string> FileSystem::List(const Folder& folder) {

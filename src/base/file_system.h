@@ -22,13 +22,14 @@ struct FileError : IoError {
 
 /// The file operations that stored progress depends on. Each throws `FileError`.
 ///
-/// A test derives from it and overrides `Before` to fail, stall or end the process at any single operation.
+/// A test derives from it and overrides `Before` to fail, stall or end the process at any single operation, and `After`
+/// to record what each one did.
 class FileSystem {
  public:
   using Path = std::filesystem::path;
 
   /// Every step on the disk that `Before` is told of.
-  enum class Operation { Open, Read, Create, Write, Sync, Rename, Remove, MakeFolder, SyncFolder, List };
+  enum class Operation { Open, Read, Create, Write, Sync, Rename, Remove, MakeFolder, SyncFolder, List, Link };
 
   /// An open folder. Operations on names inside it never follow a symbolic link, and a name is never a path.
   class Folder {
@@ -104,6 +105,8 @@ class FileSystem {
   void WriteNew(const Folder& at, const std::vector<std::pair<std::string, std::string_view>>& files);
   /// Renames within the folder, replacing what has the new name. Not synced: see `Sync`.
   void Rename(const Folder& at, std::string_view from, std::string_view to);
+  /// Gives the file a second name in the folder, which nothing may have yet. Not synced: see `Sync`.
+  void Link(const Folder& at, std::string_view from, std::string_view to);
   /// Moves a name from one folder into another, never replacing anything there.
   void Move(const Folder& from, std::string_view name, const Folder& to, std::string_view newName);
   /// Removes a file or a link, never a folder; a missing name is no error.
@@ -118,6 +121,10 @@ class FileSystem {
  protected:
   /// Called before every operation on the disk, with the path concerned. What it throws is that operation's failure.
   virtual void Before([[maybe_unused]] Operation operation, [[maybe_unused]] const Path& path) {}
+  /// Called after every operation that changed the disk: `path` is what changed, `from` the name that a rename, a move
+  /// or a link started from, and `content` what a write wrote.
+  virtual void After([[maybe_unused]] Operation operation, [[maybe_unused]] const Path& path,
+                     [[maybe_unused]] const Path& from, [[maybe_unused]] std::string_view content) {}
 };
 
 }  // namespace rq

@@ -1,6 +1,10 @@
 #include "shell/game.h"
 
+#include <fmt/format.h>
+
 #include "base/build_info.h"
+#include "base/errors.h"
+#include "base/invariant_format.h"
 #include "base/platform.h"
 #include "base/settings.h"
 #include "core/install.h"
@@ -21,6 +25,11 @@ namespace {
 // game does not start, as with a broken settings file.
 void InstallLayers() {
   for (const char* key : {"save.iv", "save.keyTemplate"}) Settings::RequireText(key);
+  try {
+    Invariant::Format(Settings::Text("save.keyTemplate"), "0");
+  } catch (const FormatError& error) {
+    Settings::Refuse("save.keyTemplate", fmt::format("cannot be formatted with the database's id ({})", error.what()));
+  }
   InstallSdk();
   InstallCore();
   InstallSaveGame();

@@ -1,12 +1,16 @@
 #include "base/settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/errors.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace rq {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -37,6 +41,32 @@ TEST(Settings, ARequiredTextIsRefusedWithTheFileAndLineThatEmptiedIt) {
     EXPECT_THAT([] { Settings::RequireText("save.iv"); }, ThrowsMessage<DataError>(HasSubstr(error))) << yaml;
   }
   EXPECT_THAT([] { Settings::RequireText("ads.key"); }, ThrowsMessage<DataError>(HasSubstr("\"ads.key\" is missing")));
+}
+
+// The user's file is read only when it is a plain file of sensible size, and a key that nothing has is named with its
+// place.
+TEST(Settings, TheUsersFileIsReadWithCare) {
+  const TempFolder folder;
+  Settings::Overlay(Data::Parse("ads: {latency: 0.5}", "shipped.yaml"));
+  const auto pipe = folder.Path() / "pipe.yaml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, const char*> refused[] = {
+      {pipe, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {folder.Path(), "not a regular file"},
+      {folder.Write("huge.yaml", std::string(Settings::kLargestFile + 1, '#')), "larger than"},
+      {folder.Path() / "missing.yaml", "No such file"},
+  };
+  for (const auto& [file, why] : refused) {
+    EXPECT_THAT([&] { Settings::OverlayFile(file); }, ThrowsMessage<IoError>(HasSubstr(why))) << file;
+  }
+
+  LogCapture log;
+  const auto mine = folder.Write("mine.yaml", "ads:\n  latency: 2\n  latnecy: 3\nhots: a\n");
+  Settings::OverlayFile(mine);
+  EXPECT_EQ(Settings::Number("ads.latency"), 2);
+  EXPECT_THAT(log.Take(Log::Level::Warning),
+              ElementsAre(HasSubstr(mine.string() + ":3: latnecy"), HasSubstr(mine.string() + ":4: hots")));
 }
 
 TEST(Data, BadYamlIsAnErrorWithFileAndLine) {

@@ -93,6 +93,7 @@ listRow:
 };
 
 TEST_F(PlayerData, ComesBackFromTheFilesAfterARestart) {
+  SKIP_UNLESS_PROCESSES_COPY();
   EarlierRun([&] {
     StartWithOddItems();
     OpenGameDI::IncreaseNumberOfTimeOpenGame();

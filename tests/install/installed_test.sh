@@ -5,10 +5,21 @@ set -euo pipefail
 build=$(realpath "$1")
 source "$(dirname "$0")/../support/desktop_test.sh"
 
-cmake --install "$build" --prefix "$work/first" >/dev/null
-mv first moved
-prefix=$work/moved
+# A prefix on no one's PATH, whose name needs quoting in a desktop entry.
+first='first "$HOME" `x` 100%'
+cmake --install "$build" --prefix "$work/$first" >/dev/null
 id=org.rovatquendle.RovatQuendle
+
+# The desktop entry's command, unescaped as a desktop does: a string's escapes, then a shell's double quotes.
+command=$(sed -n 's/^Exec=//p' "$first/share/applications/$id.desktop")
+command=${command//\\\\/\\}
+eval "arguments=(${command//%%/%})"
+[[ ${#arguments[@]} == 1 && ${arguments[0]} == "$work/$first/games/rovat-quendle" ]] ||
+  fail "the desktop entry starts '${arguments[*]}'"
+PATH=/usr/bin:/bin "${arguments[0]}" --version >/dev/null || fail "the desktop entry's command does not run"
+
+mv "$first" moved
+prefix=$work/moved
 
 [[ -x $prefix/games/rovat-quendle ]] || fail "the program is not under games/"
 [[ -f $prefix/share/rovat-quendle/settings.yaml ]] || fail "the data is not under share/rovat-quendle"

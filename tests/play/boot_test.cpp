@@ -55,10 +55,11 @@ TEST_F(Boot, ASecondLaunchAsksNothingAndKeepsTheSettings) {
 TEST_F(Boot, ARemoteConfigurationThatNeverAnswersCostsThreeSeconds) {
   Configure("{sdk: {max: {consent: DoesNotApply}, remoteConfig: {fetch: Silent}}, attribution: {customHost: my.host}}");
   Launch();
-  player->Wait(3.8);
-  EXPECT_NEAR(Find<Norvo::UI::ProgressSystem::Progressor>("Bar")->AnimateProgress(), 0.5, 0.02);
+  player->Wait(2.05);
+  EXPECT_NEAR(Find<Norvo::UI::ProgressSystem::Progressor>("Bar")->AnimateProgress(), 0.25, 0.02);
   player->UntilScene("Main Menu");
-  EXPECT_NEAR(BootGame::lastRealtimeLoadFirstScene, 4.4, 0.2);
+  // The three seconds run from the start, beside the other waits.
+  EXPECT_NEAR(BootGame::lastRealtimeLoadFirstScene, 3.1, 0.2);
   EXPECT_EQ(log.Count("GameConfigId: local"), 1);
   EXPECT_EQ(log.Count("my.host"), 1);
 }
@@ -95,6 +96,20 @@ TEST_F(Boot, TheConsentWindowWaitsForThePlayerAsLongAsItTakes) {
   player->UntilScene("Main Menu");
   EXPECT_EQ(log.Count("did not start"), 0);
   EXPECT_TRUE(Norvo::AdsSystem::AdsManager::IsInitialized());
+}
+
+// The services' waits overlap: with none of them answering, the hub comes once the longest has given up.
+TEST_F(Boot, EveryServiceSilentCostsTheLongestWaitOnce) {
+  Configure(
+      "sdk: {max: {start: Silent}, admob: {start: Silent}, firebase: {check: Silent}, "
+      "remoteConfig: {fetch: Silent, activate: Silent}}");
+  for (const char* service :
+       {"AnalyticsManager", "RemoteConfig", "AdsService", "did not start", "Firebase", "GameConfigManager"}) {
+    AllowError(service);
+  }
+  Launch();
+  player->UntilScene("Main Menu");
+  EXPECT_LT(BootGame::lastRealtimeLoadFirstScene, 11.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUps, SilentService,

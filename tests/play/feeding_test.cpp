@@ -3,20 +3,25 @@
 #include <map>
 #include <set>
 
+#include "base/file_system.h"
 #include "economy/money/money_di.h"
 #include "economy/money/purchase.h"
 #include "economy/player/setting_di.h"
 #include "engine/assets/asset_files.h"
+#include "engine/gui/rect_transform.h"
 #include "games/rovat/common/mode_base.h"
 #include "games/rovat/feeding/food.h"
 #include "games/rovat/feeding/rovat_food_table.h"
 #include "games/rovat/feeding/rovat_mission_item_table.h"
 #include "play/feeding_play.h"
 #include "savegame/save_game.h"
+#include "savegame/storage/save_status.h"
+#include "ui/toasts/toast_multiple.h"
 
 namespace rq {
 namespace {
 
+using Norvo::WindowSystem::Window;
 using RovatFeeding::RovatFoodTable;
 using RovatFeeding::RovatFoodType;
 
@@ -369,6 +374,25 @@ TEST_P(FeedingScreens, EveryMissionCanBePlayed) {
   look("mixed");
   player->Tap("Button Shop");
   look("shop");
+}
+
+// A message that saving fails stands clear of what the round needs: Rovat's request and his mouth.
+TEST_P(FeedingScreens, AFailureToSaveIsToldClearOfTheRequest) {
+  using namespace Norvo::SaveGameSystem;
+  std::tie(options.width, options.height) = GetParam();
+  LaunchToLevel(1);
+  ASSERT_TRUE(AwaitRequest());
+  const int writer = 0;
+  SaveStatus::NoteFailure(&writer, FileError("Read-only", EROFS));
+  player->Until("the message",
+                [] { return PlayDriver::Shows("Progress cannot be saved: the save folder is read-only"); });
+  player->Wait(0.5);
+  const auto window = Norvo::ToastSystem::ToastMultiple::Instance()->Object().GetComponentInChildren<Window>();
+  const Rect message = RectTransform::Of(window->Object()).ScreenRect();
+  EXPECT_TRUE(message.Intersection(RectTransform::Of(*Find("Speech Bubble")).ScreenRect()).IsEmpty());
+  EXPECT_FALSE(message.Contains(PlayDriver::PointOf(kRovat)));
+  Look("save_failure");
+  SaveStatus::NoteSuccess(&writer);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FeedingScreens,

@@ -6,6 +6,7 @@
 
 #include "economy/player/tracking_di.h"
 #include "engine/assets/assets.h"
+#include "engine/gui/text.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -250,10 +251,14 @@ TEST_F(InvadersPlay, OnlyAnAimedReleaseSpendsAKnifeAndFiveMoreHelpWhenTheyRunOut
   for (int knife = 0; knife < 8; ++knife) Throw({3, 0.1F});
   EXPECT_EQ(Knives(), 0);
   player->Wait(1.5);
-  EXPECT_FALSE(PlayDriver::Shows("Out of knifes"));
-  Throw({0, 3});
-  player->Wait(0.3);
-  EXPECT_TRUE(PlayDriver::Shows("Out of knifes"));
+  EXPECT_FALSE(PlayDriver::Shows("Out of knives"));
+  for (int time = 0; time < 4; ++time) {
+    Throw({0, 3});
+    player->Wait(0.3);
+  }
+  const auto toasts = Scenes::FindAll<Text>();
+  EXPECT_EQ(std::ranges::count_if(toasts, [](const auto& text) { return text->GetText() == "Out of knives"; }), 1)
+      << "throwing on with no knives tells it once";
   EXPECT_FALSE(PlayDriver::IsVisible("KnifeBullet"));
   Look("out_of_knives");
 

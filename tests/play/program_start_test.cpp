@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/temp_folder.h"
@@ -48,6 +49,32 @@ TEST_F(ProgramStart, SettingsThatTheSaveStoreCannotUseAreRefusedWithTheirFileAnd
                 HasSubstr(fmt::format("mine.yaml:2: {}: the setting \"save.{}\" must not be empty", key, key)));
     EXPECT_EQ(std::ranges::count(terminal, '\n'), 1) << terminal;
   }
+}
+
+// A settings file that could hang or exhaust the start, or a key template that cannot be formatted, is refused at once
+// with where it came from, and leaves no save behind.
+TEST_F(ProgramStart, CraftedSettingsAreRefusedBeforeAnythingIsSaved) {
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe.yaml").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"--settings pipe.yaml", "pipe.yaml: it is not a regular file"},
+      {"--settings /dev/zero", "/dev/zero: it is not a regular file"},
+      {"--settings braces.yaml", "braces.yaml:2: keyTemplate: the setting \"save.keyTemplate\" cannot be formatted"},
+      {"--settings open.yaml", "open.yaml:2: keyTemplate: the setting \"save.keyTemplate\" cannot be formatted"},
+  };
+  folder.Write("braces.yaml", "# Mine.\nsave: {keyTemplate: \"abc{1}\"}\n");
+  folder.Write("open.yaml", "# Mine.\nsave: {keyTemplate: \"abc{\"}\n");
+  for (const auto& [flags, complaint] : cases) {
+    EXPECT_EQ(Run("stats\n", flags + " --data-dir saves"), 1) << flags;
+    EXPECT_THAT(terminal, HasSubstr(complaint));
+    EXPECT_FALSE(fs::exists(folder.Path() / "saves/SaveGame")) << flags;
+  }
+}
+
+TEST_F(ProgramStart, AnUnknownSettingIsNamedWithItsPlaceAndTheGameGoesOn) {
+  folder.Write("mine.yaml", "sdk:\n  latency: 0.1\n  latnecy: 3\n");
+  EXPECT_EQ(Run("stats\n", "--settings mine.yaml --data-dir saves"), 0) << terminal;
+  std::ifstream log(folder.Path() / "saves/game.log");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}), HasSubstr("mine.yaml:3: latnecy"));
 }
 
 TEST_F(ProgramStart, AFileThatReachesTheSizeLimitDoesNotEndTheGame) {

@@ -154,7 +154,7 @@ class SaveDamageAtStart : public FeedingPlay {
 
   /// Starts the game on what is in the data folder, in a process of its own, writes what it found there, and answers
   /// whether that start came through without a failure of its own.
-  bool StartAndNote(const fs::path& notes, bool passwordLost = false) {
+  bool StartAndNote(const fs::path& notes) {
     fs::remove(notes);
     const int before = Failures();
     ChildProcess run([&] {
@@ -163,8 +163,6 @@ class SaveDamageAtStart : public FeedingPlay {
       out << Coins() << ' ' << Lights() << ' ' << Time::RealNow() << '\n';
       for (const std::string& line : log.TakeExceptions()) out << "exception " << line << '\n';
       for (const std::string& line : log.Take(Log::Level::Warning)) out << "warning " << line << '\n';
-      // The game's own line when it starts a new save in place of one whose password it cannot read.
-      if (passwordLost) AllowError("Get DB Pass Error -> Delete database and re-create");
       TearDown();
       if (Failures() == before) out << "clean\n";
     });
@@ -200,8 +198,8 @@ Noted ReadNotes(const fs::path& notes) {
 }
 
 // Whatever is wrong with whichever file of a real save, the game reaches the hub as soon as ever, without an exception,
-// with the coins it had, or for a lost document those of the save before; it says which file it found damaged, and
-// neither changes nor copies a file outside its folder that a link points to.
+// with the coins it had, or for a lost document those of the whole save before; it says which file it found damaged,
+// and neither changes nor copies a file outside its folder that a link points to.
 TEST_F(SaveDamageAtStart, EveryDamageToEveryFileReachesTheHubWithTheCoins) {
   // Two runs, each quit properly, so that every document has a generation before it.
   EarlierRun([&] {
@@ -291,7 +289,7 @@ TEST_F(SaveDamageAtStart, EveryDamageToEveryFileReachesTheHubWithTheCoins) {
       SCOPED_TRACE(fmt::format("{} ({}) {}", file.label, name, kDamageNames[kind]));
       Inflict(here / name, damage);
 
-      EXPECT_TRUE(StartAndNote(notes, file.kind == FileKind::Password)) << "The start failed";
+      EXPECT_TRUE(StartAndNote(notes)) << "The start failed";
       const Noted noted = ReadNotes(notes);
       EXPECT_THAT(noted.exceptions, IsEmpty());
       EXPECT_LE(noted.seconds, usual.seconds + 1) << "The start took longer than usual";
@@ -302,15 +300,13 @@ TEST_F(SaveDamageAtStart, EveryDamageToEveryFileReachesTheHubWithTheCoins) {
       const bool missing = damage == Damage::Missing;
       const bool unreadable =
           damage == Damage::Folder || damage == Damage::Link || damage == Damage::Pipe || damage == Damage::Huge;
-      if (file.kind == FileKind::Password) {
-        EXPECT_EQ(noted.coins, 0) << "A save without its password is a new one";
-        EXPECT_EQ(noted.lights, 0);
-      } else if (file.kind == FileKind::Node) {
+      // A damaged document takes the whole save back to the one before; the password is kept twice.
+      if (file.kind == FileKind::Node || file.kind == FileKind::Top) {
         EXPECT_THAT(earlier, Contains(noted.coins)) << "The coins are not those of the save before";
       } else {
         EXPECT_EQ(noted.coins, second);
       }
-      if (file.kind != FileKind::Password) EXPECT_EQ(noted.lights, lights) << "The flashlight bought was lost";
+      EXPECT_EQ(noted.lights, lights) << "The flashlight bought was lost";
 
       // A generation before is only read when it is needed, and a draft is the store's own to remove; a missing file
       // that is no document is no damage.

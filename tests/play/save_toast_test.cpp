@@ -4,11 +4,16 @@
 
 #include <sys/resource.h>
 
+#include "engine/gui/rect_transform.h"
+#include "engine/host/screen.h"
 #include "savegame/save_game.h"
 #include "support/play_test.h"
+#include "ui/toasts/toast_multiple.h"
 
 namespace rq {
 namespace {
+
+using Norvo::WindowSystem::Window;
 
 void LimitFiles(rlim_t bytes) {
   const rlimit limit{bytes, RLIM_INFINITY};
@@ -28,7 +33,7 @@ class SaveToast : public PlayTest {
 };
 
 TEST_F(SaveToast, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsAgain) {
-  constexpr std::string_view kCannot = "Progress cannot be saved: a file would grow too large";
+  constexpr std::string_view kCannot = "Progress cannot be saved: a save file has grown too large";
   constexpr std::string_view kAgain = "Progress is being saved again";
   LaunchToHub();
   std::signal(SIGXFSZ, SIG_IGN);
@@ -36,6 +41,9 @@ TEST_F(SaveToast, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsAgain) {
   SaveGame::Default()["toast"].SetInt(1);
   UntilInRealTime([&] { return PlayDriver::Shows(kCannot); });
   ExpectTextsFit();  // No picture: the file size limit stands.
+  // Low on the screen, where no round keeps what it needs.
+  const auto message = Norvo::ToastSystem::ToastMultiple::Instance()->Object().GetComponentInChildren<Window>();
+  EXPECT_LT(RectTransform::Of(message->Object()).ScreenRect().max.y, Screen::Height() / 4);
   player->Until("it closes", [&] { return !PlayDriver::Shows(kCannot); });
   player->Wait(10);
   EXPECT_FALSE(PlayDriver::Shows(kCannot)) << "told twice";

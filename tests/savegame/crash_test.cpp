@@ -181,6 +181,7 @@ class SaveCrash : public SaveTest {
 // A crash before any single operation of two flushes, and then again before any single operation of the recovery that
 // follows it, leaves the state of one of the flushes, whole.
 TEST_F(SaveCrash, AtEveryOperationOfAFlushAndOfItsRecoveryAFrameLandsWholeOrNotAtAll) {
+  SKIP_UNLESS_PROCESSES_COPY();
   const auto pristine = dataFolder.Path() / "pristine";
   Holdings before;
   {

@@ -1,6 +1,10 @@
+#include <span>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/build_info.h"
 #include "savegame/save_test.h"
 
 namespace rq::Norvo::SaveGameSystem {
@@ -121,29 +125,37 @@ class SaveDamage : public SaveTest {
     return kept;
   }
 
+  /// Inflicts each of `kinds` in turn on each file of a fresh save, and checks what opening it keeps and says.
+  void CheckEveryFile(std::span<const Damage> kinds);
+
+  /// Whether the file system makes named pipes: WebAssembly's does not.
+  bool MakesPipes() {
+    const auto probe = outside.parent_path() / "probe.fifo";
+    const bool made = mkfifo(probe.c_str(), 0600) == 0 && std::filesystem::is_fifo(probe);
+    std::filesystem::remove(probe);
+    return made;
+  }
+
   std::string inventoryFile;
   UnreadableName unreadable;
   std::filesystem::path outside = dataFolder.Write("private.txt", "nobody else's");
   std::string damaged;
 };
 
-// Whatever is wrong with whichever file, the save opens, keeps what it can, sets aside what it cannot read and says so
-// once, and follows nothing outside its folder.
-TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
+void SaveDamage::CheckEveryFile(std::span<const Damage> kinds) {
   struct Case {
     std::string file;
     std::array<int, 3> kept;
   };
   const Case files[] = {
-      {"db.dat", {1, 2, 2}},         {"inventory", {2, 1, 2}},     {"db.dat.prev", {2, 2, 2}},
+      {"db.dat", {1, 1, 1}},         {"inventory", {1, 1, 1}},     {"db.dat.prev", {2, 2, 2}},
       {"inventory.prev", {2, 2, 2}}, {"inventory.sum", {2, 2, 2}}, {"commit.dat", {2, 2, 2}},
-      {"draft", {2, 2, 2}},          {"dbp.dat", {0, 0, 0}},
+      {"draft", {2, 2, 2}},          {"dbp.dat", {2, 2, 2}},       {"dbp.dat.prev", {2, 2, 2}},
   };
   int cases = 0;
   for (const Case& each : files) {
-    for (int kind = 0; kind <= static_cast<int>(Damage::Huge); ++kind) {
-      const auto damage = static_cast<Damage>(kind);
-      SCOPED_TRACE(fmt::format("{} {}", each.file, kDamageNames[kind]));
+    for (const Damage damage : kinds) {
+      SCOPED_TRACE(fmt::format("{} {}", each.file, kDamageNames[static_cast<int>(damage)]));
       std::filesystem::remove_all(Folder("FileSplit"));
       unreadable.name.clear();
       MakeSave();
@@ -194,6 +206,24 @@ TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
   RecordProperty("damage_cases", cases);
 }
 
+// Whatever is wrong with whichever file, the save opens, keeps what it can, sets aside what it cannot read and says so
+// once, and follows nothing outside its folder. Damage to a document takes the save back to the commit before, whole;
+// the password is kept twice.
+TEST_F(SaveDamage, EveryKindOfDamageToEveryFileOpensAndKeepsWhatItCan) {
+  std::vector<Damage> kinds;
+  for (int kind = 0; kind <= static_cast<int>(Damage::Huge); ++kind) {
+    if (static_cast<Damage>(kind) != Damage::Pipe) kinds.push_back(static_cast<Damage>(kind));
+  }
+  CheckEveryFile(kinds);
+}
+
+// A pipe is never read, which could wait for ever.
+TEST_F(SaveDamage, APipeInPlaceOfAnyFileOpensAndKeepsWhatItCan) {
+  if (!MakesPipes()) GTEST_SKIP() << "This file system makes no named pipes (FIFOs), as WebAssembly's does not";
+  const Damage pipe[] = {Damage::Pipe};
+  CheckEveryFile(pipe);
+}
+
 // A document that is written once and never again, as the top level of a save that only earns, still has a generation
 // before it.
 TEST_F(SaveDamage, ADocumentWrittenOnceFallsBackToItsFirstGeneration) {
@@ -219,6 +249,30 @@ TEST_F(SaveDamage, AFolderOfDocumentsAloneLoadsQuietly) {
   EXPECT_EQ(Values(), (std::array{2, 2, 2}));
   EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
   EXPECT_EQ(Read(Folder() / (inventoryFile + ".tmp")), "an old draft");
+}
+
+// A folder that the game wrote before checksums carried commit numbers and the password had a copy: a first start,
+// kept as it was.
+TEST_F(SaveDamage, AFolderThatAnEarlierVersionWroteLoadsQuietly) {
+  std::filesystem::create_directories(Folder("FileSplit"));
+  std::filesystem::copy(BuildInfo::SourceFolder() / "tests/savegame/earlier_save/db.0", Folder(),
+                        std::filesystem::copy_options::recursive);
+  const std::vector<std::string> before = List(Folder());
+  int values = 0;
+  const std::function<void(SGNode&)> visit = [&](SGNode& node) {
+    for (SGNode& child : node) {
+      ++values;
+      visit(child);
+    }
+  };
+  for (int start = 0; start < 2; ++start) {
+    const auto db = Open();
+    values = 0;
+    for (SGNode& child : *db) visit(child);
+    EXPECT_GT(values, 10);
+  }
+  EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
+  EXPECT_THAT(List(Folder()), IsSupersetOf(before));
 }
 
 }  // namespace

@@ -43,17 +43,13 @@ class SaveFault : public SaveTest {
 // A disk that is full, read-only, over quota, over a size limit or failing, at whichever operation of a flush: the
 // changes stay in memory and the status says why, and once the disk is well they land whole.
 TEST_F(SaveFault, AFaultOfTheMachineAtAnyOperationIsKeptAndRetried) {
-  const std::pair<int, std::string_view> faults[] = {{EFBIG, "a file would grow too large"},
-                                                     {ENOSPC, "the disk is full"},
-                                                     {EDQUOT, "the disk quota is used up"},
-                                                     {EIO, "the disk fails to write"},
-                                                     {EROFS, "the disk is read-only"}};
+  const int faults[] = {EFBIG, ENOSPC, EDQUOT, EIO, EROFS};
   FailingDisk disk;
   auto db = Open("0", disk);
   Change(*db, 1);
   db->SaveAllChangesImmediately();
   int cases = 0;
-  for (const auto& [code, reason] : faults) {
+  for (const int code : faults) {
     for (int failFrom = 1;; ++failFrom) {
       SCOPED_TRACE(fmt::format("{} from operation {}", code, failFrom));
       const int value = ++cases + 1;
@@ -74,7 +70,7 @@ TEST_F(SaveFault, AFaultOfTheMachineAtAnyOperationIsKeptAndRetried) {
       EXPECT_TRUE(db->HasChangesNeedWriteToStorage());
       const auto failure = SaveStatus::CurrentFailure();
       ASSERT_TRUE(failure);
-      EXPECT_EQ(failure->reason, reason);
+      EXPECT_EQ(failure->code, code);
       EXPECT_THAT(Stored(), AnyOf(Each(value - 1), Each(value)));
 
       disk.failing = false;
@@ -92,6 +88,7 @@ TEST_F(SaveFault, AFaultOfTheMachineAtAnyOperationIsKeptAndRetried) {
 // A real limit on file sizes, with its signal ignored as the game does: the writer keeps the changes and writes them
 // once the limit is lifted.
 TEST_F(SaveFault, TheWriterOutlastsAFileSizeLimit) {
+  SKIP_UNLESS_PROCESSES_COPY();
   Change(*Open(), 1);
   ChildProcess child([&] {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -103,7 +100,7 @@ TEST_F(SaveFault, TheWriterOutlastsAFileSizeLimit) {
     limit(0);
     Change(*db, 2);
     ASSERT_TRUE(Eventually([] { return SaveStatus::CurrentFailure().has_value(); }));
-    EXPECT_EQ(SaveStatus::CurrentFailure()->reason, "a file would grow too large");
+    EXPECT_EQ(SaveStatus::CurrentFailure()->code, EFBIG);
     EXPECT_THAT(Stored(), Each(1));
     limit(RLIM_INFINITY);
     EXPECT_TRUE(Eventually([&] { return !SaveStatus::CurrentFailure(); }));

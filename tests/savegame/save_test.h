@@ -19,8 +19,8 @@ namespace rq::Norvo::SaveGameSystem {
 /// The real files, with a hook that may throw, wait, end the process or take notes before each operation.
 struct WatchedFiles final : FileSystem {
   static std::string_view NameOf(Operation operation) {
-    static constexpr std::string_view kNames[] = {"open",   "read",   "create", "write",   "sync",
-                                                  "rename", "remove", "mkdir",  "syncdir", "list"};
+    static constexpr std::string_view kNames[] = {"open",   "read",  "create",  "write", "sync", "rename",
+                                                  "remove", "mkdir", "syncdir", "list",  "link"};
     return kNames[static_cast<int>(operation)];
   }
 

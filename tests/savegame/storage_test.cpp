@@ -121,13 +121,18 @@ TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
     expected.push_back(fmt::format("write {}.draft", name));
   }
   for (const char* name : drafts) expected.push_back(fmt::format("sync {}.draft", name));
-  std::ranges::copy(
-      std::vector<std::string>{"rename commit.dat", "syncdir db.0", "rename db.dat.prev", "rename db.dat",
-                               "rename db.dat.sum", "rename n.104.dat.prev", "rename n.104.dat", "rename n.104.dat.sum",
-                               "rename n.104.dat.prev", "rename n.102.dat.prev", "rename n.102.dat",
-                               "rename n.102.dat.sum", "remove n.103.dat", "remove n.103.dat.prev",
-                               "remove n.103.dat.sum", "syncdir db.0", "remove commit.dat"},
-      std::back_inserter(expected));
+  std::ranges::copy(std::vector<std::string>{"syncdir db.0",          "rename commit.dat",
+                                             "syncdir db.0",          "link db.dat.prev.draft",
+                                             "rename db.dat.prev",    "remove db.dat.prev.draft",
+                                             "rename db.dat",         "rename db.dat.sum",
+                                             "rename n.104.dat",      "rename n.104.dat.sum",
+                                             "rename n.104.dat.prev", "link n.102.dat.prev.draft",
+                                             "rename n.102.dat.prev", "remove n.102.dat.prev.draft",
+                                             "rename n.102.dat",      "rename n.102.dat.sum",
+                                             "remove n.103.dat",      "remove n.103.dat.prev",
+                                             "remove n.103.dat.sum",  "syncdir db.0",
+                                             "remove commit.dat",     "syncdir db.0"},
+                    std::back_inserter(expected));
   EXPECT_THAT(steps, ElementsAreArray(expected));
 }
 
@@ -184,6 +189,7 @@ struct SavesLast final : Component {
 };
 
 TEST_F(SaveFacade, PausingAndQuittingWriteWhatIsPending) {
+  SKIP_UNLESS_PROCESSES_COPY();
   EarlierRun([&] {
     Launch([] {
       Install();

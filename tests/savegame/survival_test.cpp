@@ -80,6 +80,7 @@ class SaveSurvival : public SaveTest {
 };
 
 TEST_F(SaveSurvival, AKillAtAnyMomentLeavesOldOrNewValues) {
+  SKIP_UNLESS_PROCESSES_COPY();
   void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   auto& saved = *new (shared) std::atomic<int>(1);
   Play(*Open(), saved);
@@ -149,7 +150,7 @@ TEST_F(SaveSurvival, AFolderThatCannotBeReadIsMovedAside) {
                        encrypted ? AsText(EncryptStringToBytes(*content, Password(Folder()))) : *content);
 
     EXPECT_EQ(Open()->ChildCount(), 0);
-    EXPECT_THAT(List(Folder()), ElementsAre("dbp.dat"));
+    EXPECT_THAT(List(Folder()), UnorderedElementsAre("dbp.dat", "dbp.dat.prev", "dbp.dat.sum"));
     bool kept = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder("FileSplit"))) {
       kept = kept || (entry.path().filename() == "n.101.dat" && Read(entry.path()) == node);
@@ -192,8 +193,11 @@ TEST_F(SaveSurvival, AFlippedBitAnywhereDestroysNoFile) {
 TEST_F(SaveSurvival, ACounterThatLagsBehindTheFilesHandsOutNoneOfTheirIds) {
   (*Open())["a"]["x"];
   const std::string earlier = Read(Folder() / "db.dat");
+  const std::string earlierSums = Read(Folder() / "db.dat.sum");
   (*Open())["a"]["b"]["value"].SetInt(1);
+  // Whole, with its own checksums, as a copy from a backup would be.
   dataFolder.Write(Folder() / "db.dat", earlier);
+  dataFolder.Write(Folder() / "db.dat.sum", earlierSums);
 
   (*Open())["other"]["value"].SetInt(2);
   EXPECT_EQ((*Open())["a"]["b"]["value"].GetInt(), 1);

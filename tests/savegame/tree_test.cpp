@@ -189,7 +189,8 @@ TEST_F(SaveTree, DeletingRemovesEveryFileBelowAndStoresNothingMore) {
   held.Delete();
   Reopen();
   EXPECT_THAT(Keys(*db), ElementsAre("kept", "a"));
-  EXPECT_THAT(List(Folder()), UnorderedElementsAre("db.dat", "db.dat.prev", "db.dat.sum", "dbp.dat"));
+  EXPECT_THAT(List(Folder()),
+              UnorderedElementsAre("db.dat", "db.dat.prev", "db.dat.sum", "dbp.dat", "dbp.dat.prev", "dbp.dat.sum"));
 
   const auto growWhileWalking = [&] {
     for ([[maybe_unused]] SGNode& child : *db) db->AddChild();

@@ -11,6 +11,7 @@
 #include "engine/host/headless_host.h"
 #include "engine/scene/scenes.h"
 #include "playtest/play_driver.h"
+#include "support/child_process.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +32,8 @@ class EngineTest : public testing::Test {
   /// Quits the run properly; otherwise that happens when the test ends.
   void Quit();
   /// Plays a whole run in a process of its own, on the same data folder: `body` launches, and the run quits after it.
-  /// Call it any number of times before this process's own `Launch`, which is then a restart.
+  /// Call it any number of times before this process's own `Launch`, which is then a restart. It throws where processes
+  /// cannot be copied: a test that runs there too begins with SKIP_UNLESS_PROCESSES_COPY().
   void EarlierRun(const std::function<void()>& body);
 
   /// Adds a file to the assets, such as "templates/ball.yaml".

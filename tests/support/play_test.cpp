@@ -7,6 +7,10 @@
 #include <iterator>
 
 #include "base/errors.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/pointer_query.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/selectable.h"
 #include "engine/render/font.h"
 #include "engine/render/text_block.h"
 #include "shell/game.h"
@@ -64,8 +68,21 @@ void PlayTest::ExpectTextsFit() {
   }
 }
 
+void PlayTest::ExpectTargetsFitAFinger() {
+  constexpr float kFingertip = 80;
+  for (GameObject* object : AllObjects(Include::ActiveOnly)) {
+    const auto* control = object->TryComponent<Selectable>();
+    if (!control || !control->IsInteractable() || !Canvas::Of(*object)) continue;
+    if (!IsPressable(*object, ScreenPointOf(*object))) continue;
+    // In its own units: a control that pops in is measured at its full size.
+    const Vec2 size = control->HitArea()->Size();
+    EXPECT_GE(std::min(size.x, size.y), kFingertip) << object->Path() << " is " << size.x << " x " << size.y;
+  }
+}
+
 void PlayTest::Look(std::string_view name) {
   ExpectTextsFit();
+  ExpectTargetsFitAFinger();
   const char* folder = std::getenv("RQ_SHOTS");
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);

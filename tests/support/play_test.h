@@ -29,7 +29,11 @@ class PlayTest : public EngineTest {
   void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
   /// Fails for each active text that overflows its box or lacks a glyph.
   static void ExpectTextsFit();
-  /// Marks a moment worth seeing: checks the texts, and when the variable RQ_SHOTS names a folder, draws a PNG there.
+  /// Fails for each control that a tap would reach now and that is smaller than a fingertip: 7 mm, or 80 units of a
+  /// canvas, which are 44 pixels on the narrowest screen that a phone of 160 dots an inch shows.
+  static void ExpectTargetsFitAFinger();
+  /// Marks a moment worth seeing: checks the texts and the targets, and when the variable RQ_SHOTS names a folder,
+  /// draws a PNG there.
   void Look(std::string_view name);
 
  private:

@@ -79,6 +79,7 @@ void Act(PlayDriver& driver, std::string_view line) {
     return TakeWords(line, words);
   };
   if (line == "release") return driver.Release();
+  if (line == "back") return driver.Back();
   if (line == "pause") return driver.SetPaused(true);
   if (line == "resume") return driver.SetPaused(false);
   if (withArgument("wait")) return driver.Wait(ParseSeconds(line));

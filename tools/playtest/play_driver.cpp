@@ -88,6 +88,11 @@ void PlayDriver::Type(std::string_view text) {
   host.Step();
 }
 
+void PlayDriver::Back() {
+  Input::QueueKey(Input::Key::Escape);
+  host.Step();
+}
+
 void PlayDriver::SetPaused(bool paused) { Application::SetPaused(PauseReason::Background, paused); }
 
 void PlayDriver::Shot(const std::filesystem::path& file) {
@@ -107,7 +112,7 @@ Vec2 PlayDriver::PointOf(const Target& target) {
 
 std::string PlayDriver::TextOf(const GameObject& object) {
   const auto* text = object.TryComponent<TextBlock>();
-  return text ? text->GetText() : "";
+  return text ? text->ShownText() : "";
 }
 
 bool PlayDriver::Shows(std::string_view text) {

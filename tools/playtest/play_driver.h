@@ -40,6 +40,8 @@ class PlayDriver {
   /// Presses, glides and releases, all in `seconds`; a short time makes a fling.
   void Drag(const Target& from, const Target& to, double seconds = 0.3);
   void Type(std::string_view text);
+  /// Presses Escape, the way back, and lets a frame run.
+  void Back();
 
   /// Sends the application to the background and brings it back.
   void SetPaused(bool paused);
@@ -56,7 +58,7 @@ class PlayDriver {
   static std::optional<Vec2> ReachablePoint(const Target& target);
   /// Where the target is now, as a point of `Screen`.
   static Vec2 PointOf(const Target& target);
-  /// What an object's text says, with its tags; empty when it has none.
+  /// What an object's text shows, with its tags; empty when it has none.
   static std::string TextOf(const GameObject& object);
   /// Whether any active text contains `text`, with or without its tags.
   static bool Shows(std::string_view text);

@@ -69,7 +69,8 @@ Tween Fade(Ref<SpriteRenderer> renderer, float to, float seconds);
 
 Tween Volume(Ref<AudioSource> source, float to, float seconds);
 
-/// Reveals `content` character by character at an even pace, and each of its tags whole.
+/// Sets `content` and reveals it character by character at an even pace, each of its tags whole; the characters stand
+/// where the whole text puts them from the first.
 Tween Type(Ref<Text> text, std::string content, float seconds);
 
 /// Ends the tweens and sequences that have exactly that target, where they stand.

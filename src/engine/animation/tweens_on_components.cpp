@@ -41,13 +41,16 @@ Tween Volume(Ref<AudioSource> source, float to, float seconds) {
 }
 
 Tween Type(Ref<Text> text, std::string content, float seconds) {
-  const auto length = static_cast<float>(RichText::VisibleLength(content));
-  auto reveal = [text, length, content = std::move(content), shown = -1](float typed) mutable {
+  const int length = RichText::VisibleLength(content);
+  text->SetText(content);
+  if (length > 0 && seconds > 0) text->ShowFirst(0);
+  auto reveal = [text, length, shown = -1](float typed) mutable {
     const auto count = static_cast<int>(std::lround(typed));
     if (count == std::exchange(shown, count)) return;
-    text->SetText(static_cast<float>(count) < length ? RichText::VisiblePrefix(content, count) : content);
+    if (count < length) return text->ShowFirst(count);
+    text->SetText(text->GetText());
   };
-  return Value(text, 0, length, seconds, std::move(reveal)).SetEase(Ease::Linear);
+  return Value(text, 0, static_cast<float>(length), seconds, std::move(reveal)).SetEase(Ease::Linear);
 }
 
 }  // namespace rq::Tweens

@@ -81,7 +81,9 @@ std::vector<std::string> List(std::string_view folder) {
   std::set<std::string> paths;
   for (const auto& root : Immortal<State>().roots) {
     std::error_code notAFolder;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, notAFolder)) {
+    // The trailing separator has a folder that is a link followed everywhere: Emscripten's file layer on node's
+    // otherwise opens the link itself, and lists nothing.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder / "", notAFolder)) {
       if (IsAssetPath(entry.path().native())) paths.insert(entry.path().lexically_relative(root));
     }
   }

@@ -60,6 +60,15 @@ void PointerDispatcher::Dispatch() {
   if (Input::PointerUp()) Release();
 }
 
+void PointerDispatcher::Tap(GameObject& object) {
+  const Ref<GameObject> pressed = NearestWith<PressHandler>(object);
+  PointerEvent tap{.target = object};
+  tap.position = tap.pressPosition = ScreenPointOf(object);
+  Send(pressed, &PressHandler::OnPointerDown, tap);
+  Send(pressed, &PressHandler::OnPointerUp, tap);
+  Send(pressed, &PressHandler::OnPointerClick, tap);
+}
+
 void PointerDispatcher::Hover() {
   std::erase_if(hovered, [&](Ref<GameObject> object) {
     if (object && event.target && event.target->IsWithin(*object)) return false;

@@ -11,6 +11,10 @@ class PointerDispatcher {
  public:
   void Dispatch();
 
+  /// Presses and releases `object` as a tap at its middle would, without moving the pointer: its nearest press handler,
+  /// on it or above it, hears the press, the release and the click.
+  static void Tap(GameObject& object);
+
  private:
   void Hover();
   void Press();

@@ -31,7 +31,7 @@ void Prepare(const Game& game, const LaunchOptions& options) {
   state.dataFolder = options.dataFolder;
 
   Settings::Overlay(Data::Load(game.assets / "settings.yaml"));
-  for (const auto& file : options.settingsFiles) Settings::Overlay(Data::Load(file));
+  for (const auto& file : options.settingsFiles) Settings::OverlayFile(file);
   AssetFiles::AddRoot(game.assets);
   if (const auto roots = Settings::Find("assetRoots")) {
     for (const Data& root : roots->Items()) AssetFiles::AddRoot(root.Text());

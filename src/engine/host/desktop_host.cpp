@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "base/log.h"
 #include "base/settings.h"
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio_device.h"
@@ -16,6 +17,9 @@
 
 namespace rq {
 namespace {
+
+/// A frame shown later than this after the one before is a stall that the player sees, and is logged.
+constexpr std::chrono::milliseconds kSlowFrame(50);
 
 std::atomic<bool> stopRequested = false;
 
@@ -28,7 +32,7 @@ void CatchStopSignals() {
 void HandleKey(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE) Input::QueueKey(Input::Key::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::QueueKey(Input::Key::Enter);
-  if (key == SDLK_ESCAPE) Input::QueueKey(Input::Key::Escape);
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::QueueKey(Input::Key::Escape);
 }
 
 /// Reads the settings, which say how to open the window, and installs the game.
@@ -85,6 +89,9 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
           return SetMinimized(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         default:
           return;
       }
@@ -139,10 +146,21 @@ void DesktopHost::Push(bool down, Vec2 point) {
   }
 }
 
+// A window that comes back is taken to have the focus, which a display without a window manager never gives again.
 void DesktopHost::SetMinimized(bool value) {
   if (std::exchange(minimized, value) == value) return;
-  if (!minimized) FrameLoop::Skip(Lap());
-  Application::SetPaused(PauseReason::Background, minimized);
+  if (!minimized) {
+    FrameLoop::Skip(Lap());
+    focused = true;
+  }
+  lastShown.reset();
+  Application::SetPaused(PauseReason::Background, minimized || !focused);
+}
+
+// Another window in front pauses the game as the background does, sound and clock alike; it still draws.
+void DesktopHost::SetFocused(bool value) {
+  if (std::exchange(focused, value) == value) return;
+  Application::SetPaused(PauseReason::Background, minimized || !focused);
 }
 
 void DesktopHost::FitScreen() {
@@ -156,6 +174,11 @@ void DesktopHost::Draw() {
   renderer->DrawFrame(viewport.origin, viewport.size);
   renderer->FillAround(window.PixelSize(), viewport.origin, viewport.size);
   window.Present();
+  const auto shown = Clock::now();
+  if (lastShown && shown - *lastShown > kSlowFrame) {
+    Log::Info("A frame took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(shown - *lastShown).count());
+  }
+  lastShown = shown;
 }
 
 double DesktopHost::Lap() {

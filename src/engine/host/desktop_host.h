@@ -39,6 +39,7 @@ class DesktopHost {
   /// A press or a release of the pointer; a press outside the game is none.
   static void Push(bool down, Vec2 point);
   void SetMinimized(bool value);
+  void SetFocused(bool value);
   void FitScreen();
   void Draw();
   /// The seconds since the last call.
@@ -51,9 +52,13 @@ class DesktopHost {
   Viewport viewport;
   Clock::time_point lastLap;
   Clock::time_point frameDue;
+  /// When the last frame reached the screen, unless the window has been away since.
+  std::optional<Clock::time_point> lastShown;
   /// The finger that is the pointer, while it is down.
   std::optional<std::int64_t> finger;
   bool minimized = false;
+  /// Until the window system says otherwise.
+  bool focused = true;
   bool closed = false;
 };
 

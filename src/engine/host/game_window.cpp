@@ -24,12 +24,6 @@ constexpr glm::ivec2 kSmallest{180, 320};
 constexpr int kUsualRefreshRate = 60;
 constexpr const char* kForceEgl = "SDL_VIDEO_X11_FORCE_EGL";
 
-/// SDL falls back on a driver that shows nothing, which is only any use to someone who asked for it.
-bool IsBlind() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-}
-
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 /// While it lives, an X error fails the request that caused it instead of ending the process, as Xlib's own handler
@@ -106,32 +100,6 @@ Placement Placement::OnDisplay(glm::ivec2 display, glm::ivec2 usableOrigin, glm:
   if (display.y > display.x) return {usableOrigin, glm::max(usableSize, kSmallest), true};
   const float height = kShareOfDisplay * std::min<float>(usableSize.y, usableSize.x / kOpeningShape);
   return {std::nullopt, glm::max(glm::ivec2(height * kOpeningShape, height), kSmallest), false};
-}
-
-GameWindow::Video::Video() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // With a software driver, GLX hands each frame to the X server in shared memory, where EGL sends it all through the
-  // connection.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-  if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
-    throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
-  }
-  if (!IsBlind()) return;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw Error("There is no display to open a window on");
-}
-
-GameWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-void GameWindow::Video::RestartWithEgl() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
-    throw Error(fmt::format("Cannot open a display: {}", SDL_GetError()));
-  }
 }
 
 GameWindow::GameWindow(const std::string& title, bool onlyEs2) : window(nullptr, SDL_DestroyWindow) {

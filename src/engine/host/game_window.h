@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/host/video.h"
 #include "engine/math/vector.h"
 
 struct SDL_Window;
@@ -60,14 +61,6 @@ class GameWindow {
   void Present();
 
  private:
-  /// Keeps SDL's video running.
-  struct Video {
-    Video();
-    ~Video();
-    /// Starts it again to reach GL by way of EGL on X11. Throws `Error` when it cannot.
-    void RestartWithEgl();
-  };
-
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   void* context = nullptr;

@@ -8,8 +8,8 @@
 namespace rq {
 namespace {
 
-constexpr int kCell = 32;
-constexpr size_t kLeastPixelsToPatch = 160 * 160;
+constexpr int kCell = 8;
+constexpr size_t kLeastPixelsToPatch = 64 * 64;
 constexpr size_t kLargestRoomKept = 1 << 20;
 
 // Packed pixels are a series of counts, each followed by what it counts. A count is a number in groups of seven bits,
@@ -137,7 +137,7 @@ Bitmap::Bitmap(int width, int height, std::vector<Pixel> rows)
     throw ArgumentError("A bitmap's pixels do not match its size.");
   }
   if (opaque || home->pixels.size() < kLeastPixelsToPatch) {
-    patches.push_back(kWhole);
+    patches.push_back({kWhole, opaque});
   } else {
     FindPatches();
   }
@@ -164,26 +164,57 @@ void Bitmap::Pack() {
 
 size_t Bitmap::BytesHeld() const { return home->packed.size() + sizeof(Pixel) * home->pixels.size(); }
 
-bool Bitmap::IsCellEmpty(int left, int top) const {
-  // Filtering spreads each pixel into its neighbours, so the ring around the cell counts too.
+Bitmap::Cell Bitmap::Classify(int left, int top) const {
+  bool empty = true;
+  bool solid = true;
   for (int y = std::max(top - 1, 0); y < std::min(top + kCell + 1, height); ++y) {
     for (int x = std::max(left - 1, 0); x < std::min(left + kCell + 1, width); ++x) {
-      if (home->pixels[y * width + x].a != 0) return false;
+      const std::uint8_t alpha = home->pixels[y * width + x].a;
+      empty = empty && alpha == 0;
+      solid = solid && alpha == 255;
     }
   }
-  return true;
+  return empty ? Cell::Empty : solid ? Cell::Solid : Cell::Mixed;
 }
 
 void Bitmap::FindPatches() {
+  // Runs of like cells along each row of cells, in cells; a run joins the one below it when they match.
+  struct Run {
+    int start;
+    int end;
+    int top;
+    Cell cell;
+  };
+  std::vector<Run> open;
+  std::vector<Run> row;
   const Vec2 size(width, height);
-  for (int top = 0; top < height; top += kCell) {
-    const int bottom = std::min(top + kCell, height);
-    for (int left = 0; left < width; left += kCell) {
-      const int start = left;
-      while (left < width && !IsCellEmpty(left, top)) left += kCell;
-      if (left == start) continue;
-      patches.push_back({Vec2(start, height - bottom) / size, Vec2(std::min(left, width), height - top) / size});
+  const auto close = [&](const Run& run, int bottom) {
+    const Vec2 min(run.start * kCell, height - std::min(bottom * kCell, height));
+    const Vec2 max(std::min(run.end * kCell, width), height - run.top * kCell);
+    patches.push_back({{min / size, max / size}, run.cell == Cell::Solid});
+  };
+  const int columns = (width + kCell - 1) / kCell;
+  const int rows = (height + kCell - 1) / kCell;
+  for (int y = 0; y <= rows; ++y) {
+    row.clear();
+    for (int x = 0; x < columns && y < rows;) {
+      const int start = x;
+      const Cell cell = Classify(x * kCell, y * kCell);
+      do {
+        ++x;
+      } while (x < columns && Classify(x * kCell, y * kCell) == cell);
+      if (cell != Cell::Empty) row.push_back({start, x, y, cell});
     }
+    // Both lists go from left to right, so the runs that continue are found in one pass.
+    auto above = open.begin();
+    for (Run& run : row) {
+      while (above != open.end() && above->start < run.start) close(*above++, y);
+      if (above != open.end() && above->start == run.start && above->end == run.end && above->cell == run.cell) {
+        run.top = above++->top;
+      }
+    }
+    while (above != open.end()) close(*above++, y);
+    std::swap(open, row);
   }
 }
 

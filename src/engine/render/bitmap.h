@@ -12,6 +12,12 @@ namespace rq {
 /// All of a picture, as fractions of its size.
 inline constexpr Rect kWhole{Vec2(0), Vec2(1)};
 
+/// A stretch of a bitmap, as fractions of its size from the bottom left.
+struct Patch {
+  Rect area;
+  bool solid;  ///< Every pixel that filtering reaches from within it is opaque.
+};
+
 /// One pixel, a byte for each channel.
 struct Pixel {
   bool operator==(const Pixel&) const = default;
@@ -47,9 +53,9 @@ class Bitmap {
   bool IsOpaque() const { return opaque; }
   /// Whether every pixel is solid white, so that it can be drawn without looking at them.
   bool IsWhite() const { return white; }
-  /// Rectangles that cover everything visible, as fractions of the size from the bottom left. They leave out the empty
-  /// stretches of a large bitmap, which would cost as much to draw as the rest.
-  const std::vector<Rect>& Patches() const { return patches; }
+  /// Rectangles that cover everything visible without overlapping. They leave out the empty stretches of a large
+  /// bitmap, which would cost as much to draw as the rest, and set apart its solid ones, which need no blending.
+  const std::vector<Patch>& Patches() const { return patches; }
 
  private:
   friend class Atlas;
@@ -71,7 +77,10 @@ class Bitmap {
     std::int64_t drawn = -1;           ///< The atlas's frame when it was last drawn.
   };
 
-  bool IsCellEmpty(int left, int top) const;
+  enum class Cell : std::uint8_t { Empty, Mixed, Solid };
+
+  /// What the cell at that corner holds, with the ring of pixels around it, which filtering spreads into it.
+  Cell Classify(int left, int top) const;
   void FindPatches();
 
   int width;
@@ -79,7 +88,7 @@ class Bitmap {
   std::shared_ptr<Home> home;
   bool opaque;
   bool white;
-  std::vector<Rect> patches;
+  std::vector<Patch> patches;
 };
 
 }  // namespace rq

@@ -21,8 +21,9 @@ struct DrawList::Brush {
   Vec2 uvOffset;
   float gray;
   bool additive;
-  bool plain;   ///< It has no picture of its own.
-  bool opaque;  ///< Its picture has no transparent pixel.
+  bool plain;      ///< It has no picture of its own.
+  bool opaque;     ///< Its picture has no transparent pixel.
+  float area = 0;  ///< In pixels, of the whole that this shape is a piece of; 0 for a whole.
 };
 
 struct DrawList::Mask {
@@ -95,6 +96,7 @@ void DrawList::Reset(bool insideMasks) {
   toPixels = Affine(Vec2(worldToPixels[0]), Vec2(worldToPixels[1]), Vec2(worldToPixels[3]));
   SetClip(std::nullopt);
   masks.clear();
+  masksMissing = false;
   showInsideMasks = insideMasks;
 }
 
@@ -114,7 +116,10 @@ void DrawList::AddMask(const Sprite& sprite, const Mat4& localToWorld) {
   const glm::mat2 axes(toPixels[0] * bounds.Width(), toPixels[1] * bounds.Height());
   if (IsUsable(std::abs(glm::determinant(axes)))) {
     const Bitmap& bitmap = sprite.BitmapAt(PixelScale() / sprite.PixelsPerUnit());
-    masks.push_back({atlas.Place(bitmap), ToPixels(bounds.min), glm::inverse(axes)});
+    const std::optional<AtlasRegion> region = atlas.TryPlace(bitmap);
+    // Without one of its masks the drawable would show what they hide, so it waits with them for a later frame.
+    masksMissing |= !region;
+    if (region) masks.push_back({*region, ToPixels(bounds.min), glm::inverse(axes)});
   }
   toPixels = before;
 }
@@ -140,8 +145,17 @@ void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) 
   // Patches do not share all their corners, so turned ones could leave pinholes between them.
   const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
   if (!upright || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
-  for (const Rect& patch : bitmap.Patches()) {
-    AddRect(brush, {rect.At(patch.min), rect.At(patch.max)}, patch);
+  // The solid patches go first and the rest after, so that each kind is one run; they do not overlap.
+  Brush piece = brush;
+  if (bitmap.Patches().size() > 1) {
+    const Vec2 diagonal = ToPixels(rect.max) - ToPixels(rect.min);
+    piece.area = std::abs(diagonal.x * diagonal.y);
+  }
+  for (const bool solid : {true, false}) {
+    piece.opaque = brush.opaque || solid;
+    for (const auto& [area, patchSolid] : bitmap.Patches()) {
+      if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+    }
   }
 }
 
@@ -194,7 +208,8 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> quads,
 DrawList::Brush DrawList::MakeBrush(const Bitmap* bitmap, const Paint& paint) {
   const Material* material = paint.material;
   const bool plain = !bitmap || bitmap->IsWhite();
-  return {.region = atlas.Place(plain ? White() : *bitmap),
+  // A picture that cannot be uploaded in this frame is left out of it.
+  return {.region = plain ? atlas.Place(White()) : atlas.TryPlace(*bitmap).value_or(AtlasRegion{}),
           .color = Channels(paint.color),
           .uvOffset = material ? material->mainTextureOffset : Vec2(0),
           .gray = material ? material->GrayAmount() : 0,
@@ -255,7 +270,7 @@ void DrawList::AddMasked(const Brush& brush, const Polygon& polygon, std::span<c
 }
 
 void DrawList::Emit(const Brush& brush, const Polygon& polygon, const Mask* mask) {
-  if (polygon.IsEmpty()) return;
+  if (polygon.IsEmpty() || brush.region.texture == 0 || masksMissing) return;
   const Pixel effects{Byte(brush.gray), Byte(!mask || showInsideMasks), Byte(!mask || !showInsideMasks)};
   bool opaque = brush.opaque && !mask;
   std::array<QuadBatch::Vertex, Polygon::kMostCorners> vertices;
@@ -267,9 +282,18 @@ void DrawList::Emit(const Brush& brush, const Polygon& polygon, const Mask* mask
     opaque = opaque && vertices[i].color.a == 255;
   }
 
+  double area = 0;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 from = polygon.corners[i].position;
+    const Vec2 to = polygon.corners[(i + 1) % polygon.count].position;
+    area += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  coverage.shaded[band] += std::abs(area) / 2;
+  if (!opaque) coverage.blended[band] += std::abs(area) / 2;
+
   using enum QuadBatch::Shading;
   const Vec2 size = polygon.Range(&Corner::position).Size();
-  const bool small = size.x * size.y < kSmallArea;
+  const bool small = std::max(size.x * size.y, brush.area) < kSmallArea;
   const QuadBatch::Shading shading = mask || brush.gray > 0 ? GrayAndMask : brush.plain && !small ? Solid : Textured;
   batch.Add({shading, brush.region.texture, mask ? mask->region.texture : 0, !opaque}, small,
             std::span(vertices).first(polygon.count));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +28,15 @@ struct MeshVertex {
   Vec2 position{};
   Vec2 uv{};  ///< As fractions of the sprite, from its bottom left; beyond 0 to 1 the sprite repeats.
   Color color;
+};
+
+/// The pixels that a frame's shapes cover, counted once for each shape that covers them, in the bands of the sorting
+/// layers from the back and last the overlays.
+struct Coverage {
+  static constexpr size_t kBands = 5;
+
+  std::array<double, kBands> shaded{};
+  std::array<double, kBands> blended{};  ///< Of those, the ones mixed with what lies below.
 };
 
 /// Takes the shapes of a `Drawable`, back to front, in the local units of the last `SetTransform`.
@@ -66,6 +76,8 @@ class DrawList {
   void SetView(const Mat4& worldToScreen, Vec2 viewportSize);
   /// Starts a drawable, with no transform, clip or masks. It will show either inside its masks or outside them.
   void Reset(bool insideMasks);
+  /// Counts what follows in that band of `Coverage`.
+  void SetBand(size_t value) { band = value; }
   void AddMask(const Sprite& sprite, const Mat4& localToWorld);
 
   Vec2 ToPixels(Vec2 point) const { return toPixels * Vec3(point, 1); }
@@ -86,6 +98,9 @@ class DrawList {
   Rect clip;  ///< In real pixels.
   std::vector<Mask> masks;
   bool showInsideMasks = false;
+  bool masksMissing = false;  ///< Some mask of the drawable could not be uploaded in this frame.
+  size_t band = 0;
+  Coverage coverage;
 };
 
 }  // namespace rq

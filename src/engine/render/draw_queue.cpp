@@ -9,6 +9,9 @@
 #include "engine/render/sprite_mask.h"
 
 namespace rq {
+
+static_assert(Coverage::kBands == static_cast<size_t>(SortingLayer::UI) + 2, "A band for each layer and the overlays");
+
 void DrawQueue::Gather() {
   groups.clear();
   for (const Drawable* drawable : Drawable::Enabled()) {
@@ -55,6 +58,7 @@ void DrawQueue::DrawGroup(const Drawable* group, const Camera* camera, DrawList&
 void DrawQueue::DrawOne(const Entry& entry, DrawList& list) const {
   const MaskInteraction interaction = entry.drawable->maskInteraction;
   list.Reset(interaction == MaskInteraction::VisibleInsideMask);
+  list.SetBand(entry.drawable->IsOverlay() ? Coverage::kBands - 1 : static_cast<size_t>(entry.layer));
   if (interaction != MaskInteraction::None) {
     for (const auto& [group, mask] : masks) {
       if (group == entry.group) list.AddMask(*mask->sprite, mask->GetTransform().Matrix());

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "base/immortal.h"
 #include "base/log.h"
@@ -49,6 +50,7 @@ class Raster {
   const glm::ivec2 size;
   std::int64_t lastFrame;  ///< When it was last drawn or wished for.
   int framesWanted = 0;
+  bool queued = false;                 ///< The task pool has been asked to finish it. For the main thread.
   std::atomic<bool> unwanted = false;  ///< Dropped unless the next frame draws it.
 
  private:
@@ -79,6 +81,7 @@ struct Store {
 };
 
 void FinishInBackground(std::shared_ptr<Raster> raster) {
+  if (std::exchange(raster->queued, true)) return;
   ++Immortal<Store>().rasterizing;
   TaskPool::Post([raster = std::move(raster)]() mutable {
     raster->Finish();
@@ -87,6 +90,11 @@ void FinishInBackground(std::shared_ptr<Raster> raster) {
     // gives it back.
     if (--Immortal<Store>().rasterizing == 0) Platform::ReturnFreeMemory();
   });
+}
+
+const Bitmap& Blank() {
+  static const Bitmap blank(1, 1, {Pixel{}});
+  return blank;
 }
 
 }  // namespace
@@ -132,10 +140,15 @@ const Bitmap& RasterSet::At(float scale) {
   const std::shared_ptr<Raster> wanted = Obtain(natural * std::exp2(step / 2));
   const bool firstInFrame = std::exchange(wanted->lastFrame, store.frame) != store.frame;
 
-  const std::shared_ptr<Raster> standIn = store.background && !wanted->IsReady() ? NearestReady(*wanted) : nullptr;
-  if (!standIn) {
+  if (!store.background || wanted->IsReady()) {
     lastDrawn = {scale, natural, wanted};
     return wanted->Finish();
+  }
+  const std::shared_ptr<Raster> standIn = NearestReady(*wanted);
+  if (!standIn) {
+    // Nothing of the picture is ready yet: it shows once the pool has made it, and the frame does not wait.
+    FinishInBackground(wanted);
+    return Blank();
   }
   if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
   standIn->lastFrame = store.frame;

@@ -21,7 +21,8 @@ class RasterSet {
   /// from being dropped soon, or starts on one at the natural scale. Away from the main thread it also finishes that.
   void Prepare();
   /// The bitmap to draw at `scale` screen pixels per SVG unit; it lasts to the end of the frame. While rasterising in
-  /// the background, one of another size stands in until the right one is ready. For the main thread.
+  /// the background, one of another size stands in until the right one is ready, and a transparent pixel until any is.
+  /// For the main thread.
   const Bitmap& At(float scale);
   /// Drops this picture's bitmaps at the end of the frame, unless it draws them or `Prepare` asks for them first: what
   /// is to come has no use for them. For the main thread.

@@ -21,6 +21,8 @@ namespace {
 
 /// Sprites' bitmaps may take as much memory as this many screens.
 constexpr size_t kScreensOfBitmaps = 12;
+/// Uploading pictures takes about this many bytes in a frame, so that a new scene comes in without a stall.
+constexpr size_t kUploadedPerFrame = 4 << 20;
 
 void SetNaturalScale(Vec2 size) {
   const Vec2 scales = size / Camera::kDesignSize;
@@ -47,7 +49,9 @@ struct Renderer::Stages {
 
 Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>()) {
   SetNaturalScale(Screen::Size());
-  RasterSet::SetBackground(rasterizing == Rasterizing::InBackground);
+  const bool background = rasterizing == Rasterizing::InBackground;
+  RasterSet::SetBackground(background);
+  if (background) stages->atlas.LimitUploads(kUploadedPerFrame);
 }
 
 Renderer::~Renderer() {
@@ -57,6 +61,7 @@ Renderer::~Renderer() {
 
 void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls = 0;
+  stages->list.coverage = {};
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   if (size.x <= 0 || size.y <= 0) return;
@@ -107,6 +112,8 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 si
 void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
   drawCalls += stages->surround.Fill(stages->batch, whole, origin, size);
 }
+
+const Coverage& Renderer::Covered() const { return stages->list.coverage; }
 
 size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
 

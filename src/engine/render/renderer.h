@@ -8,14 +8,17 @@
 namespace rq {
 
 class Camera;
+struct Coverage;
 
 /// Draws the scene with the GL ES 3 context that is current, which must stay so for as long as the renderer lives.
 class Renderer {
  public:
   /// Who turns sprites into pixels.
   enum class Rasterizing {
-    InBackground,  ///< The task pool, from the moment they load: frames do not wait. For a window.
-    WhenDrawn,     ///< The frame that first shows them: the same scene always gives the same pixels.
+    /// The task pool, from the moment they load, and their upload is spread over frames: frames do not wait. For a
+    /// window.
+    InBackground,
+    WhenDrawn,  ///< The frame that first shows them: the same scene always gives the same pixels.
   };
 
   /// Make it after the `Screen` has its size and before the first scene loads. Throws `Error` when the driver fails.
@@ -31,6 +34,8 @@ class Renderer {
 
   /// The draw calls of the last frame.
   int DrawCalls() const { return drawCalls; }
+  /// The pixels that the last frame's shapes covered.
+  const Coverage& Covered() const;
   /// The memory that the atlas takes.
   size_t TextureBytes() const;
 

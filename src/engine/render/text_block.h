@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ class TextBlock {
  public:
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);
+
+  /// Shows only the first `count` characters and sprites, each where the whole text puts it, so that a text that is
+  /// being typed never moves. `SetText` shows all again.
+  void ShowFirst(int count);
+  /// What shows of the text: all of it, or its first characters with their tags closed.
+  std::string ShownText() const;
 
   const TextFormat& Format() const { return format; }
   void SetFormat(const TextFormat& value);
@@ -51,11 +58,14 @@ class TextBlock {
  private:
   void DrawGlyphs(DrawList& list, const Paint& paint, float grow) const;
   void DrawSprites(DrawList& list, const Paint& paint) const;
+  std::span<const TextLayout::Item> ShownItems() const;
 
   std::string text;
   TextFormat format;
   mutable TextLayout layout;
   mutable std::optional<Vec2> arrangedIn;
+  std::optional<int> shown;  ///< Unset while all shows.
+  size_t shownItems = 0;     ///< The layout's items that the shown characters make.
 };
 
 }  // namespace rq

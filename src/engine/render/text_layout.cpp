@@ -22,12 +22,13 @@ bool IsIdeographic(char32_t character) {
   return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFF60);
 }
 
-/// Lines break after spaces and hyphens and between ideographs, but never part punctuation from what it belongs to.
+/// Lines break after spaces, after hyphens and slashes that come before a letter, and between ideographs, but never
+/// part punctuation from what it belongs to.
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (after == U' ') return false;
   if (before == U' ') return true;
   if (IsAmong(after, U"，。、！？：；）》」』】”’…,.!?:;)%") || IsAmong(before, U"（《「『【“‘(")) return false;
-  return IsIdeographic(before) || IsIdeographic(after) || (before == U'-' && after > U'9');
+  return IsIdeographic(before) || IsIdeographic(after) || ((before == U'-' || before == U'/') && after > U'9');
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ class GameObject final : public Entity {
 
   /// Objects come from the scene's blocks, so that those made together lie together.
   static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
+  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
   static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   void Describe(Fields& fields) override;

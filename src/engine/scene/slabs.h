@@ -28,7 +28,8 @@ class Slabs {
   static constexpr bool kInBlocks = true;
 #endif
 
-  /// Aligned for any scalar type. Throws `std::bad_alloc`.
+  /// Aligned to 16 bytes, for any scalar type; a class whose pieces come from here deletes the aligned `operator new`,
+  /// so that a type that needs more cannot be made. Throws `std::bad_alloc`.
   static void* Allocate(std::size_t size);
   /// `size` is what was asked for.
   static void Free(void* memory, std::size_t size) noexcept;

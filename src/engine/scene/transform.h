@@ -17,6 +17,8 @@ class Transform {
 
   /// From the scene's blocks, where the transforms made together lie together.
   static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
+  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
   static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   const Vec3& LocalPosition() const { return localPosition; }

@@ -84,16 +84,19 @@ std::string StorageService_FileSplit::TryOpenExisting() {
     if (const auto id = NodeIdOfFile(base)) {
       nodeFiles.emplace(*id, name);
     } else {
-      Log::Guard([&] { folder->MoveAside(name, "is not a name that the store makes"); });
+      Log::Guard([&] { folder->MoveAsideLater(name, "is not a name that the store makes"); });
     }
   }
+  folder->SyncAside();
   const bool hasDocuments = !nodeFiles.empty() || std::ranges::any_of(names, [](const std::string& name) {
     return name.starts_with(kDbFileName);
   });
 
   Found password;
   try {
-    password = folder->Read(SaveFolder::kPasswordName);
+    password = folder->ReadPassword([&](const std::string& content) {
+      Security::SgPassManager::GetOrCreateDbPass(content, database->DatabaseId(), [](const std::string&) {});
+    });
   } catch (const IoError&) {
     Log::Exception();
     return "has a password file that cannot be read";
@@ -113,6 +116,7 @@ std::string StorageService_FileSplit::TryOpenExisting() {
     return fmt::format("has a password that cannot be read ({})", error.what());
   }
 
+  folder->Settle(Decoder(nullptr));
   openedTop = ReadDocument(std::string(kDbFileName));
   const std::int64_t storedSeq = NodeIdSeqOf(openedTop);
   std::int64_t ceiling = storedSeq;
@@ -120,11 +124,12 @@ std::string StorageService_FileSplit::TryOpenExisting() {
   highestFileId = 0;
   for (const auto& [id, name] : nodeFiles) {
     if (id > ceiling) {
-      Log::Guard([&] { folder->MoveAside(name, "names an id far beyond any that the store has handed out"); });
+      Log::Guard([&] { folder->MoveAsideLater(name, "names an id far beyond any that the store has handed out"); });
     } else {
       highestFileId = std::max(highestFileId, id);
     }
   }
+  folder->SyncAside();
   // Without a top level, nothing leads to the nodes' files any more.
   if (highestFileId > 0 && (openedTop.IsAbsent() || openedTop.Count() == 0)) return "has lost its top level";
   return "";
@@ -133,8 +138,7 @@ std::string StorageService_FileSplit::TryOpenExisting() {
 void StorageService_FileSplit::LoadPassword(const Found& stored) {
   const auto content = stored.kind == Found::Kind::File ? std::optional(stored.content) : std::nullopt;
   dbPassBytes = GetKeyBytes(Security::SgPassManager::GetOrCreateDbPass(
-      content, database->DatabaseId(),
-      [&](const std::string& encrypted) { folder->Replace(SaveFolder::kPasswordName, encrypted); }));
+      content, database->DatabaseId(), [&](const std::string& encrypted) { folder->StorePassword(encrypted); }));
 }
 
 SGJsonNode StorageService_FileSplit::LoadDatabaseDataJson(Database& served) {
@@ -159,17 +163,21 @@ SGJsonNode StorageService_FileSplit::LoadNodeDataJsonNoLock(std::int64_t nodeId)
   return document.IsAbsent() ? SGJsonNode("") : document;
 }
 
-SGJsonNode StorageService_FileSplit::ReadDocument(const std::string& name) {
-  SGJsonNode generations[3];
-  const int used = folder->Load(name, [&](const std::string& cipher, int generation, bool& intact) {
+SaveFolder::Decode StorageService_FileSplit::Decoder(SGJsonNode* generations) const {
+  return [this, generations](const std::string& cipher, int generation, bool& intact) {
     const Bytes plain = DecryptBytes(AsBytes(cipher), dbPassBytes);
     std::string text = Utf::Repair(AsText(plain));
     // The cipher checks only its last block. Damage elsewhere gives random bytes, which are hardly ever UTF-8.
     if (text != AsText(plain)) intact = false;
     SGJsonNode document = SGJson::Parse(text);
     CheckDocument(document);
-    generations[generation] = std::move(document);
-  });
+    if (generations) generations[generation] = std::move(document);
+  };
+}
+
+SGJsonNode StorageService_FileSplit::ReadDocument(const std::string& name) {
+  SGJsonNode generations[3];
+  const int used = folder->Load(name, Decoder(generations));
   return generations[used];
 }
 

@@ -43,6 +43,8 @@ class StorageService_FileSplit final : public FileStorage {
   std::string TryOpenExisting();
   void LoadPassword(const FileSystem::Found& stored);
   SGJsonNode ReadDocument(const std::string& name);
+  /// Decodes a generation of a document into `generations`, by its number, when that is not null.
+  SaveFolder::Decode Decoder(SGJsonNode* generations) const;
 
   std::optional<FileSystem::Folder> kindFolder;
   std::unique_ptr<SaveFolder> folder;

@@ -1,8 +1,13 @@
 #include "savegame/storage/file_storage.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/immortal.h"
 #include "base/log.h"
@@ -15,6 +20,9 @@
 
 namespace rq::Norvo::SaveGameSystem::StorageServices {
 namespace {
+
+// How long quitting tries again to write what could not be written.
+constexpr auto kQuitRetry = std::chrono::seconds(2);
 
 // On the writer's clock: how long a failed write rests while nothing else changes.
 constexpr std::uint64_t kRetryDelay = 250;
@@ -104,8 +112,9 @@ void FileStorage::CloseService() {
     const std::scoped_lock lock(open.mutex);
     std::erase(open.storages, this);
   }
+  // No frame's end comes after closing: what the frame under way has changed so far is written now.
   saveWanted = false;
-  SaveAllChangesImmediately();
+  SaveNow();
   SaveStatus::NoteSuccess(this);
 }
 
@@ -117,11 +126,41 @@ void FileStorage::SaveAllChangesImmediately() {
     Immortal<Open>().anyWanted = true;
     return;
   }
+  SaveNow();
+}
+
+void FileStorage::SaveNow() {
   {
     const auto lock = database->Lock();
     TakeSnapshot();
   }
   WriteAndNote();
+}
+
+void FileStorage::OnApplicationQuit() {
+  if (!isOpen) return;
+  // A failure that may pass, such as a disk that is full for a moment, is tried again for a little while.
+  const auto giveUp = std::chrono::steady_clock::now() + kQuitRetry;
+  for (;;) {
+    try {
+      SaveNow();
+      return;
+    } catch (const IoError& error) {
+      if (std::chrono::steady_clock::now() >= giveUp) {
+        Log::Error("Quitting without saving {}: {}", Unsaved(), error.what());
+        return;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+std::string FileStorage::Unsaved() const {
+  const std::scoped_lock lock(backlogMutex);
+  std::vector<std::string> names;
+  if (!backlog.database.IsAbsent()) names.emplace_back(kDbFileName);
+  for (const auto& [id, document] : backlog.nodes) names.push_back(fmt::format("node {}", id));
+  return fmt::format("the changes to {} in {}", fmt::join(names, ", "), rootFolderPath.string());
 }
 
 void FileStorage::WriteAndNote() {

@@ -87,7 +87,12 @@ class FileStorage : public StorageService {
 
  private:
   void OnApplicationPause(bool pause);
-  void OnApplicationQuit() { SaveAllChangesImmediately(); }
+  /// Saves, trying again for a moment while that fails, and logs what is lost when it still does.
+  void OnApplicationQuit();
+  /// Takes a snapshot and writes it, inside a frame or not. Throws `IoError`.
+  void SaveNow();
+  /// What the backlog holds, in a few words.
+  std::string Unsaved() const;
   void RunWriterCycle();
   void FlushInBackground();
   /// The caller holds the database's lock. Returns whether anything was marked.

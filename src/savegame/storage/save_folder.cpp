@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <limits>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <fmt/ranges.h>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -17,52 +17,11 @@ using Found = FileSystem::Found;
 
 constexpr std::string_view kDraftSuffix = ".tmp";
 constexpr size_t kRandomDigits = 32;
+/// How many names set aside at once are logged one by one; the rest are counted in one line.
+constexpr int kLoggedEach = 20;
 
 bool IsHex(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-bool IsSum(std::string_view text) { return text.size() == 64 && IsHex(text); }
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  while (!line.empty()) {
-    const size_t end = std::min(line.find(' '), line.size());
-    if (end > 0) words.push_back(line.substr(0, end));
-    line.remove_prefix(std::min(end + 1, line.size()));
-  }
-  return words;
-}
-
-// The lines of a text that ends with "sum <checksum of what comes before>"; nothing when it does not.
-std::optional<std::vector<std::string_view>> SealedLines(std::string_view text) {
-  if (!text.ends_with('\n')) return std::nullopt;
-  const size_t last = text.rfind('\n', text.size() - 2);
-  const size_t start = last == std::string_view::npos ? 0 : last + 1;
-  const std::vector<std::string_view> seal = Words(text.substr(start, text.size() - 1 - start));
-  if (seal.size() != 2 || seal[0] != "sum" || seal[1] != Checksum(text.substr(0, start))) return std::nullopt;
-  std::vector<std::string_view> lines;
-  for (std::string_view body = text.substr(0, start); !body.empty();) {
-    const size_t end = body.find('\n');
-    lines.push_back(body.substr(0, end));
-    body.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-std::string Sealed(const std::string& body) { return body + fmt::format("sum {}\n", Checksum(body)); }
-
-// The name of a file that a commit may replace or remove.
-bool IsCommittable(std::string_view name) {
-  return !name.empty() && name.find_first_of(std::string_view("/\0 \n", 4)) == std::string_view::npos && name != "." &&
-         name != ".." && name != SaveFolder::kCommitName && name != SaveFolder::kPasswordName &&
-         !SaveFolder::IsDraft(name) && !name.ends_with(SaveFolder::kPreviousSuffix);
-}
-
-// What a commit may rename a draft to: a document, its checksums, or the first generation before of a new document.
-bool IsRenameTarget(std::string_view name) {
-  if (name.ends_with(SaveFolder::kPreviousSuffix)) name.remove_suffix(SaveFolder::kPreviousSuffix.size());
-  return IsCommittable(name);
 }
 
 std::string Describe(const Found& found) {
@@ -81,26 +40,21 @@ std::string Describe(const Found& found) {
   return "";
 }
 
-// A name in the folder that nothing has yet, for what `name` held.
-std::string FreeName(const std::vector<std::string>& taken, std::string_view name) {
-  for (int number = 1;; ++number) {
-    std::string candidate = fmt::format("damaged-{}.{}", number, name);
-    if (std::ranges::count(taken, candidate) == 0) return candidate;
-  }
+bool IsDocument(std::string_view name) {
+  return !name.ends_with(SaveFolder::kSumSuffix) && !name.ends_with(SaveFolder::kPreviousSuffix);
+}
+
+// An error that says the folder holds something that a record did not expect, not that the machine is failing.
+bool IsObstacle(const FileError& error) {
+  return error.code == EISDIR || error.code == ENOTDIR || error.code == ENOTEMPTY || error.code == EEXIST ||
+         error.code == ENAMETOOLONG || error.code == EINVAL || error.code == ELOOP || error.code == EBUSY;
+}
+
+std::string NameOf(std::string_view file, int generation) {
+  return generation == 1 ? std::string(file) : std::string(file) + std::string(SaveFolder::kPreviousSuffix);
 }
 
 }  // namespace
-
-std::string Checksum(std::string_view content) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(content.data(), content.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw Error("SHA-256 is not available");
-  }
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) text += fmt::format("{:02x}", digest[i]);
-  return text;
-}
 
 bool SaveFolder::IsDraft(std::string_view name) {
   if (!name.ends_with(kDraftSuffix) || name.size() < kDraftSuffix.size() + kRandomDigits + 2) return false;
@@ -109,7 +63,11 @@ bool SaveFolder::IsDraft(std::string_view name) {
 }
 
 SaveFolder::SaveFolder(FileSystem& files, const FileSystem::Folder& parent, std::string_view name)
-    : files(files), parent(parent), name(name), folder(OpenOrMoveAside(files, parent, name)) {}
+    : files(files),
+      parent(parent),
+      name(name),
+      folder(OpenOrMoveAside(files, parent, name)),
+      aside(files, parent, std::string(name), [this] { return PasswordForAside(); }) {}
 
 FileSystem::Folder SaveFolder::OpenOrMoveAside(FileSystem& files, const FileSystem::Folder& parent,
                                                std::string_view name) {
@@ -118,27 +76,42 @@ FileSystem::Folder SaveFolder::OpenOrMoveAside(FileSystem& files, const FileSyst
   } catch (const FileError& error) {
     if (error.code != ENOTDIR && error.code != ELOOP) throw;
   }
-  const std::string aside = FreeName(files.List(parent), name);
-  files.Move(parent, name, parent, aside);
+  const std::vector<std::string> names = files.List(parent);
+  const std::string moved = FreeDamagedName({names.begin(), names.end()}, name);
+  files.Move(parent, name, parent, moved);
   files.Sync(parent);
   Log::Warning("The save folder {} is no folder; it was moved to {}", (parent.Where() / name).string(),
-               (parent.Where() / aside).string());
+               (parent.Where() / moved).string());
   return std::move(*files.OpenFolder(parent, name, true));
 }
 
 void SaveFolder::Recover() {
+  const std::scoped_lock lock(mutex);
   const std::vector<std::string> names = files.List(folder);
   if (const auto record = ReadRecord()) {
-    Apply(*record);
-    files.Remove(folder, kCommitName);
-    Log::Info("The save's last commit was finished: {}", (Where() / kCommitName).string());
+    std::string why = Obstacle(*record);
+    if (why.empty()) {
+      try {
+        Apply(*record);
+      } catch (const FileError& error) {
+        if (!IsObstacle(error)) throw;
+        why = fmt::format("cannot be carried out ({})", error.what());
+      }
+    }
+    if (why.empty()) {
+      files.Remove(folder, kCommitName);
+      files.Sync(folder);
+      Log::Info("The save's last commit was finished: {}", (Where() / kCommitName).string());
+    } else {
+      SetAsideRecord(&*record, why);
+    }
   }
   for (const std::string& each : names) {
     if (IsDraft(each)) {
       try {
         files.Remove(folder, each);
       } catch (const FileError&) {
-        MoveAside(each, "is an unfinished draft that cannot be removed");
+        MoveAsideLater(each, "is an unfinished draft that cannot be removed");
       }
       continue;
     }
@@ -150,52 +123,88 @@ void SaveFolder::Recover() {
     } catch (const IoError& error) {
       why = fmt::format("cannot be inspected ({})", error.what());
     }
-    if (!why.empty()) MoveAside(each, why);
+    if (!why.empty()) MoveAsideLater(each, why);
   }
+  SyncAside();
 }
 
-std::optional<SaveFolder::Record> SaveFolder::ReadRecord() {
-  Found found;
+std::optional<CommitRecord> SaveFolder::ReadRecord() {
   std::string why;
   try {
-    found = Read(kCommitName);
+    const Found found = Read(kCommitName);
     if (found.kind == Found::Kind::Missing) return std::nullopt;
     why = Describe(found);
+    if (why.empty()) return CommitRecord::Parse(found.content);
+  } catch (const FormatError& error) {
+    why = error.what();
   } catch (const IoError& error) {
     why = fmt::format("cannot be read ({})", error.what());
   }
-  Record record;
-  if (why.empty()) {
-    const auto lines = SealedLines(found.content);
-    if (!lines) why = "is incomplete or garbled";
-    for (const std::string_view line : lines.value_or(std::vector<std::string_view>())) {
-      const std::vector<std::string_view> words = Words(line);
-      if (words.size() == 4 && words[0] == "rename" && IsRenameTarget(words[2]) && IsDraft(words[1]) &&
-          words[1].starts_with(std::string(words[2]) + ".") && IsSum(words[3])) {
-        record.renames.push_back({std::string(words[1]), std::string(words[2]), std::string(words[3])});
-      } else if (words.size() == 2 && words[0] == "remove" && IsCommittable(words[1])) {
-        record.removals.emplace_back(words[1]);
-      } else {
-        why = "names something that no commit could";
-        break;
-      }
-    }
-  }
-  if (why.empty()) return record;
   // Without a whole record, nothing of that commit has been renamed yet: its drafts are removed.
-  MoveAside(kCommitName, why + "; its commit was undone");
+  SetAsideRecord(nullptr, why);
   return std::nullopt;
 }
 
-void SaveFolder::Apply(const Record& record) {
+void SaveFolder::SetAsideRecord(const CommitRecord* record, std::string_view why) {
+  const auto moved = aside.Move(folder, kCommitName);
+  int drafts = 0;
+  for (const std::string& draft : record ? record->Drafts() : std::vector<std::string>()) {
+    if (aside.Move(folder, draft)) ++drafts;
+  }
+  SyncAside();
+  if (!moved) return;
+  Log::Warning(
+      "The save's commit record {} {}; it was moved to {}{}, its commit was undone, and the save goes on "
+      "from what the folder holds",
+      (Where() / kCommitName).string(), why, moved->string(),
+      drafts > 0 ? fmt::format(" with the {} drafts that it names", drafts) : std::string());
+}
+
+std::string SaveFolder::Obstacle(const CommitRecord& record) {
+  const auto isPlain = [&](std::string_view file) {
+    const Found::Kind kind = files.Inspect(folder, file, kLargestFile);
+    return kind == Found::Kind::Missing || kind == Found::Kind::File;
+  };
   for (const auto& rename : record.renames) {
-    // A draft that is gone was renamed before a crash.
-    if (files.Inspect(folder, rename.draft, kLargestFile) == Found::Kind::Missing) continue;
-    if (!rename.name.ends_with(kSumSuffix) && !rename.name.ends_with(kPreviousSuffix)) {
+    if (!isPlain(rename.draft)) return fmt::format("names a draft, {}, that is no plain file", rename.draft);
+    for (const std::string& target : {rename.name, rename.name + std::string(kPreviousSuffix)}) {
+      if (!isPlain(target)) return fmt::format("would rename onto {}, which is no plain file", target);
+    }
+    // A draft that is gone was renamed before a crash, and its target holds it.
+    if (files.Inspect(folder, rename.draft, kLargestFile) == Found::Kind::Missing) {
+      const Found target = Read(rename.name);
+      if (target.kind != Found::Kind::File || Checksum(target.content) != rename.sum) {
+        return fmt::format("names a draft, {}, that is missing, and {} does not hold it", rename.draft, rename.name);
+      }
+    }
+  }
+  for (const std::string& removal : record.removals) {
+    for (const std::string& file :
+         {removal, removal + std::string(kPreviousSuffix), removal + std::string(kSumSuffix)}) {
+      if (!isPlain(file)) return fmt::format("would remove {}, which is no plain file", file);
+    }
+  }
+  return "";
+}
+
+void SaveFolder::Apply(const CommitRecord& record) {
+  for (const auto& rename : record.renames) {
+    if (IsMissing(rename.draft)) continue;  // Renamed before a crash: `Obstacle` saw its target hold it.
+    if (IsDocument(rename.name) && !IsMissing(rename.name)) {
+      // The file keeps its name until the new one takes it: the generation before is a second name for it first.
+      const std::string previous = rename.name + std::string(kPreviousSuffix);
+      const std::string link = FileSystem::UnforeseeableName(previous, kDraftSuffix);
       try {
-        files.Rename(folder, rename.name, rename.name + std::string(kPreviousSuffix));
+        files.Link(folder, rename.name, link);
+        files.Rename(folder, link, previous);
+        // A rename between two names of one file, as when a crash came after this step, leaves both.
+        files.Remove(folder, link);
       } catch (const FileError& error) {
-        if (error.code != ENOENT) throw;
+        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == EMLINK) {
+          files.Rename(folder, rename.name, previous);  // A file system without links.
+        } else if (error.code != ENOENT) {              // Without a file, there is nothing to keep.
+          throw;
+        }
       }
     }
     files.Rename(folder, rename.draft, rename.name);
@@ -206,6 +215,12 @@ void SaveFolder::Apply(const Record& record) {
     files.Remove(folder, removal + std::string(kSumSuffix));
   }
   files.Sync(folder);
+  // What the record says is what the folder now holds, whatever the commit's own run knew.
+  for (const auto& rename : record.renames) {
+    if (IsDocument(rename.name)) known[rename.name] = {.sum = rename.sum, .commit = record.number};
+  }
+  for (const std::string& removal : record.removals) known.erase(removal);
+  lastCommit = std::max(lastCommit, record.number);
 }
 
 bool SaveFolder::IsMissing(std::string_view file) {
@@ -218,11 +233,22 @@ bool SaveFolder::IsMissing(std::string_view file) {
 
 void SaveFolder::Commit(const std::vector<Change>& changes) {
   const std::scoped_lock lock(mutex);
-  Record record;
+  CommitLocked(changes, false);
+}
+
+void SaveFolder::CommitLocked(const std::vector<Change>& changes, bool restoring) {
+  for (const Change& change : changes) {
+    if (change.content && change.content->size() > kLargestFile) {
+      throw FileError(fmt::format("Cannot save {}: it would be larger than {} MB", (Where() / change.name).string(),
+                                  kLargestFile >> 20),
+                      EFBIG);
+    }
+  }
+  CommitRecord record;
+  record.number = lastCommit + 1;
   std::vector<std::string> drafts;
   std::vector<std::string> contents;  // Of the checksum files and the record.
   contents.reserve(changes.size() + 1);
-  std::vector<std::pair<std::string, std::string>> newSums;
   std::vector<std::pair<std::string, std::string_view>> writes;
   try {
     for (const Change& change : changes) {
@@ -230,34 +256,35 @@ void SaveFolder::Commit(const std::vector<Change>& changes) {
         record.removals.push_back(change.name);
         continue;
       }
-      const std::string sum = Checksum(*change.content);
+      Generations generations;
+      generations.sums[1] = Checksum(*change.content);
+      generations.commits[1] = record.number;
       // The file that this one replaces becomes the generation before, and its checksum goes along. A file written
       // for the first time is its own generation before, so that even a file that is never written again has one.
       const bool isFirst = IsMissing(change.name);
-      const auto known = sums.find(change.name);
-      const std::string before = known != sums.end() ? known->second : isFirst ? sum : std::string("-");
-      const std::string& sumsText = contents.emplace_back(Sealed(fmt::format("{}\n{}\n", sum, before)));
+      if (isFirst) {
+        generations.sums[2] = generations.sums[1];
+        generations.commits[2] = restoring ? record.number : Generations::kNoneBefore;
+      } else if (const auto before = known.find(change.name); before != known.end()) {
+        generations.sums[2] = before->second.sum;
+        generations.commits[2] = before->second.commit;
+      }
+      const std::string& sumsText = contents.emplace_back(generations.Text());
       std::vector<std::pair<std::string, std::string_view>> written{{change.name, *change.content},
                                                                     {change.name + std::string(kSumSuffix), sumsText}};
       if (isFirst) written.emplace_back(change.name + std::string(kPreviousSuffix), *change.content);
-      for (const auto& [name, content] : written) {
-        drafts.push_back(FileSystem::UnforeseeableName(name, kDraftSuffix));
-        record.renames.push_back({drafts.back(), name, Checksum(content)});
+      for (const auto& [file, content] : written) {
+        drafts.push_back(FileSystem::UnforeseeableName(file, kDraftSuffix));
+        record.renames.push_back({drafts.back(), file, Checksum(content)});
         writes.emplace_back(drafts.back(), content);
       }
-      newSums.emplace_back(change.name, sum);
     }
-
-    std::string recordText;
-    for (const auto& rename : record.renames) {
-      recordText += fmt::format("rename {} {} {}\n", rename.draft, rename.name, rename.sum);
-    }
-    for (const std::string& removal : record.removals) recordText += fmt::format("remove {}\n", removal);
-    const std::string& sealedRecord = contents.emplace_back(Sealed(recordText));
+    const std::string& recordText = contents.emplace_back(record.Text());
     drafts.push_back(FileSystem::UnforeseeableName(kCommitName, kDraftSuffix));
-    writes.emplace_back(drafts.back(), sealedRecord);
-    // Every new file and the record are on the disk before the record has its name.
+    writes.emplace_back(drafts.back(), recordText);
+    // Every new file and the record, and their names, are on the disk before the record has its name.
     files.WriteNew(folder, writes);
+    files.Sync(folder);
     files.Rename(folder, drafts.back(), kCommitName);
   } catch (const IoError&) {
     for (const std::string& each : drafts) Log::Guard([&] { files.Remove(folder, each); });
@@ -266,91 +293,161 @@ void SaveFolder::Commit(const std::vector<Change>& changes) {
   // From here on the commit lands: at once, or when the folder is next recovered.
   files.Sync(folder);
   Apply(record);
+  // Gone for good, so that a power loss cannot bring it back after later changes to what it names.
   files.Remove(folder, kCommitName);
-  for (auto& [name, sum] : newSums) sums[name] = std::move(sum);
-  for (const std::string& removal : record.removals) sums.erase(removal);
+  files.Sync(folder);
 }
 
-std::array<std::optional<std::string>, 3> SaveFolder::SumsOf(std::string_view file) {
-  std::array<std::optional<std::string>, 3> known;
-  const std::string name = std::string(file) + std::string(kSumSuffix);
+std::optional<Generations> SaveFolder::GenerationsOf(std::string_view file, bool now) {
+  const std::string sums = std::string(file) + std::string(kSumSuffix);
   std::string why;
   try {
-    const Found found = Read(name);
-    if (found.kind == Found::Kind::Missing) return known;  // Written before there were checksums.
+    const Found found = Read(sums);
+    if (found.kind == Found::Kind::Missing) return std::nullopt;  // Written before there were checksums.
     why = Describe(found);
-    const auto lines = why.empty() ? SealedLines(found.content) : std::nullopt;
-    if (why.empty() && (!lines || lines->size() != 2)) why = "is incomplete or garbled";
-    for (size_t generation = 1; why.empty() && generation <= 2; ++generation) {
-      const std::string_view line = (*lines)[generation - 1];
-      if (IsSum(line)) {
-        known[generation] = std::string(line);
-      } else if (line != "-") {
-        why = "is garbled";
-      }
+    if (why.empty()) {
+      if (auto generations = Generations::Parse(found.content)) return generations;
+      why = "is incomplete or garbled";
     }
   } catch (const IoError& error) {
     why = fmt::format("cannot be read ({})", error.what());
   }
-  if (why.empty()) return known;
-  Log::Guard([&] { MoveAside(name, why + "; the file is read without its checksum"); });
-  return {};
+  Log::Guard([&] { MoveAsideLocked(sums, why + "; the file is read without its checksum", now); });
+  return std::nullopt;
+}
+
+std::string SaveFolder::Damage(std::string_view file, int generation, const std::optional<std::string>& sum,
+                               const Decode& decode, std::string& content) {
+  Found found;
+  try {
+    found = Read(NameOf(file, generation));
+  } catch (const IoError& error) {
+    return fmt::format("cannot be read ({})", error.what());
+  }
+  if (found.kind == Found::Kind::Missing) return "is missing";
+  if (std::string why = Describe(found); !why.empty()) return why;
+  if (sum && *sum != Checksum(found.content)) return "does not match its checksum";
+  bool intact = true;
+  try {
+    decode(found.content, generation, intact);
+  } catch (const CryptographicError& error) {
+    return fmt::format("cannot be decrypted ({})", error.what());
+  } catch (const FormatError& error) {
+    return fmt::format("cannot be parsed ({})", error.what());
+  }
+  if (!intact) return "is damaged but partly readable";
+  content = std::move(found.content);
+  return "";
+}
+
+void SaveFolder::Settle(const Decode& decode) {
+  const std::scoped_lock lock(mutex);
+  struct Committed {
+    std::string file;
+    Generations generations;
+  };
+  std::vector<Committed> committed;
+  for (const std::string& each : files.List(folder)) {
+    if (!each.ends_with(kSumSuffix)) continue;
+    std::string file = each.substr(0, each.size() - kSumSuffix.size());
+    if (!IsCommittable(file)) continue;
+    // Files of older saves carry no commit numbers; each is checked by itself when it is loaded.
+    const auto generations = GenerationsOf(file, false);
+    if (!generations || generations->commits[1] <= 0) continue;
+    lastCommit = std::max(lastCommit, generations->commits[1]);
+    committed.push_back({std::move(file), *generations});
+  }
+  SyncAside();
+
+  std::int64_t target = std::numeric_limits<std::int64_t>::max();  // The last commit whose every file is whole.
+  std::vector<std::string> damage;
+  for (const auto& [file, generations] : committed) {
+    std::string content;
+    std::string why = Damage(file, 1, generations.sums[1], decode, content);
+    // A copy that the commit wrote beside a new file stands in for it, as `Load` will have it.
+    const auto& commits = generations.commits;
+    if (!why.empty() && (commits[2] == Generations::kNoneBefore || commits[2] == commits[1]) &&
+        Damage(file, 2, generations.sums[2], decode, content).empty()) {
+      why.clear();
+    }
+    if (why.empty()) {
+      known[file] = {.sum = Checksum(content), .commit = generations.commits[1]};
+    } else {
+      target = std::min(target, generations.commits[1] - 1);
+      damage.push_back(fmt::format("{} {}", (Where() / file).string(), why));
+    }
+  }
+  if (damage.empty()) return;
+
+  // Each file that a later commit wrote goes back to its generation before, or away when it had none.
+  std::vector<Change> changes;
+  for (const auto& [file, generations] : committed) {
+    const auto& commits = generations.commits;
+    if (commits[1] <= target) continue;
+    if (commits[2] == Generations::kNoneBefore) {
+      changes.push_back({file, std::nullopt});
+      continue;
+    }
+    std::string content;
+    if (commits[2] == Generations::kUnknown || commits[2] >= commits[1] || commits[2] > target ||
+        !Damage(file, 2, generations.sums[2], decode, content).empty()) {
+      return;  // What the commit held is lost to some file: each falls back by itself when it is loaded.
+    }
+    changes.push_back({file, std::move(content)});
+  }
+  std::vector<std::string> later;
+  FileSystem::Path where;
+  for (const Change& change : changes) {
+    std::vector<std::string> moving{change.name};
+    if (!change.content) moving.push_back(NameOf(change.name, 2));
+    for (const std::string& each : moving) {
+      if (const auto moved = aside.Move(folder, each)) {
+        later.push_back(each);
+        where = moved->parent_path();
+      }
+    }
+    known.erase(change.name);
+  }
+  SyncAside();
+  Log::Warning(
+      "The save file {}; the save goes back to its last commit whose every file is whole, and what the "
+      "commits after it wrote ({}) was moved to {}",
+      fmt::format("{}", fmt::join(damage, " and ")), fmt::format("{}", fmt::join(later, ", ")), where.string());
+  CommitLocked(changes, true);
 }
 
 int SaveFolder::Load(std::string_view file, const Decode& decode) {
-  struct Damage {
-    std::string name;
-    std::string why;
-    bool isFile;
-  };
-  std::vector<Damage> damage;
+  const std::scoped_lock lock(mutex);
+  std::vector<std::pair<std::string, std::string>> damage;  // Names and why.
   int used = 0;
   bool salvaged = false;
   bool currentMissing = false;
   std::string usedContent;
-  const auto known = SumsOf(file);
+  const auto generations = GenerationsOf(file);
   for (int generation = 1; generation <= 2 && used == 0; ++generation) {
-    const std::string name = generation == 1 ? std::string(file) : std::string(file) + std::string(kPreviousSuffix);
-    Found found;
-    std::string why;
-    try {
-      found = Read(name);
-      why = Describe(found);
-    } catch (const IoError& error) {
-      why = fmt::format("cannot be read ({})", error.what());
+    std::string content;
+    const std::optional<std::string> sum = generations ? generations->sums[generation] : std::nullopt;
+    const std::string why = Damage(file, generation, sum, decode, content);
+    if (why.empty()) {
+      used = generation;
+      if (generation == 1) {
+        known[std::string(file)] = {.sum = Checksum(content),
+                                    .commit = generations ? generations->commits[1] : Generations::kUnknown};
+      }
+      usedContent = std::move(content);
+      continue;
     }
-    if (why.empty() && found.kind == Found::Kind::Missing) {
+    if (why == "is missing") {
       currentMissing = currentMissing || generation == 1;
       continue;
     }
-    if (why.empty()) {
-      const std::string sum = Checksum(found.content);
-      bool intact = !known[generation] || *known[generation] == sum;
-      try {
-        decode(found.content, generation, intact);
-        if (intact) {
-          used = generation;
-          usedContent = std::move(found.content);
-          if (generation == 1) {
-            const std::scoped_lock lock(mutex);
-            sums[std::string(file)] = sum;
-          }
-        } else {
-          why = "is damaged but partly readable";
-          salvaged = salvaged || generation == 1;
-        }
-      } catch (const CryptographicError& error) {
-        why = fmt::format("cannot be decrypted ({})", error.what());
-      } catch (const FormatError& error) {
-        why = fmt::format("cannot be parsed ({})", error.what());
-      }
-    }
-    if (used == 0) damage.push_back({name, why, found.kind == Found::Kind::File});
+    salvaged = salvaged || (generation == 1 && why == "is damaged but partly readable");
+    damage.emplace_back(NameOf(file, generation), why);
   }
 
-  for (const Damage& each : damage) {
+  for (const auto& [each, why] : damage) {
     std::string outcome = "what it held is lost to this run";
-    if (each.name != file) {
+    if (each != file) {
       outcome = "it was not needed";
     } else if (used == 2) {
       outcome = "the generation before it is used";
@@ -358,80 +455,159 @@ int SaveFolder::Load(std::string_view file, const Decode& decode) {
       outcome = "what could be read of it is used";
     }
     Log::Guard([&] {
-      if (each.name == file && salvaged && used == 0) {
+      if (each == file && salvaged && used == 0) {
         // Kept in place until it is next written, so that a restart finds it again; a copy goes aside.
-        const std::scoped_lock lock(mutex);
-        const auto content = Read(each.name);
-        const FileSystem::Folder& aside = DamagedFolder();
-        const std::vector<std::string> taken = files.List(aside);
-        files.WriteNew(aside, std::ranges::count(taken, each.name) == 0 ? each.name : FreeName(taken, each.name),
-                       content.content);
-        Log::Warning("The save file {} {}; a copy was put in {}, and {}", (Where() / each.name).string(), each.why,
-                     aside.Where().string(), outcome);
+        const auto content = Read(each);
+        const FileSystem::Path copy = aside.Copy(each, content.content);
+        Log::Warning("The save file {} {}; a copy was put in {}, and {}", (Where() / each).string(), why,
+                     copy.parent_path().string(), outcome);
         return;
       }
-      MoveAside(each.name, fmt::format("{}; {}", each.why, outcome));
+      MoveAsideLocked(each, fmt::format("{}; {}", why, outcome), true);
     });
   }
   if (used == 2 && currentMissing) {
     Log::Warning("The save file {} is missing; the generation before it is used", (Where() / file).string());
   }
   // The generation before takes the place of the lost file, so that the next start finds it there.
-  if (used == 2) Log::Guard([&] { Commit({{std::string(file), usedContent}}); });
+  if (used == 2) Log::Guard([&] { CommitLocked({{std::string(file), usedContent}}, true); });
   return used != 0 ? used : (salvaged ? 1 : 0);
 }
 
-void SaveFolder::Replace(std::string_view file, std::string_view content) {
-  const std::string draft = FileSystem::UnforeseeableName(file, kDraftSuffix);
+FileSystem::Found SaveFolder::ReadPassword(const std::function<void(const std::string& content)>& check) {
   const std::scoped_lock lock(mutex);
-  try {
-    files.WriteNew(folder, draft, content);
-    files.Rename(folder, draft, file);
-    files.Sync(folder);
-  } catch (const IoError&) {
-    Log::Guard([&] { files.Remove(folder, draft); });
-    throw;
+  const std::string copyName = NameOf(kPasswordName, 2);
+  const auto generations = GenerationsOf(kPasswordName);
+  const auto whole = [&](int generation, Found& found) -> std::string {
+    try {
+      found = Read(NameOf(kPasswordName, generation));
+    } catch (const IoError& error) {
+      found = {.kind = Found::Kind::Other};
+      return fmt::format("cannot be read ({})", error.what());
+    }
+    if (found.kind == Found::Kind::Missing) return "is missing";
+    if (std::string why = Describe(found); !why.empty()) return why;
+    if (generations && generations->sums[generation] && *generations->sums[generation] != Checksum(found.content)) {
+      return "does not match its checksum";
+    }
+    try {
+      check(found.content);
+    } catch (const CryptographicError& error) {
+      return fmt::format("cannot be decrypted ({})", error.what());
+    } catch (const FormatError& error) {
+      return fmt::format("cannot be parsed ({})", error.what());
+    }
+    return "";
+  };
+  Found first;
+  Found second;
+  const std::string firstDamage = whole(1, first);
+  const std::string secondDamage = whole(2, second);
+  if (firstDamage.empty()) {
+    password = first.content;
+    // A folder of an older save gets its copy quietly.
+    if (!secondDamage.empty() || !generations) {
+      Log::Guard([&] {
+        if (second.kind != Found::Kind::Missing) {
+          MoveAsideLocked(copyName, secondDamage + "; it is written again from the password file", true);
+        }
+        StorePassword(first.content);
+      });
+    }
+    return first;
   }
+  if (!secondDamage.empty()) return first;
+  password = second.content;
+  // Should this fail, the next start finds the copy again.
+  Log::Guard([&] {
+    if (first.kind == Found::Kind::Missing) {
+      Log::Warning("The save file {} is missing; its copy is used", (Where() / kPasswordName).string());
+    } else {
+      MoveAsideLocked(kPasswordName, firstDamage + "; its copy is used", true);
+    }
+    StorePassword(second.content);
+  });
+  return second;
 }
 
-const FileSystem::Folder& SaveFolder::DamagedFolder() {
-  if (damaged) return *damaged;
-  const std::string aside = FreeName(files.List(parent), name);
-  FileSystem::Folder made = std::move(*files.OpenFolder(parent, aside, true));
-  // The password goes along, since nothing there can be read without it.
-  Log::Guard([&] {
-    const Found password = Read(kPasswordName);
-    if (password.kind == Found::Kind::File) files.WriteNew(made, kPasswordName, password.content);
-  });
-  return damaged.emplace(std::move(made));
+void SaveFolder::StorePassword(std::string_view content) {
+  const std::scoped_lock lock(mutex);
+  Generations generations;
+  generations.sums[1] = generations.sums[2] = Checksum(content);
+  const std::string sums = generations.Text();
+  // The copy first: a folder that has the password file has its copy too.
+  const std::pair<std::string, std::string_view> written[] = {
+      {NameOf(kPasswordName, 2), content},
+      {std::string(kPasswordName) + std::string(kSumSuffix), sums},
+      {std::string(kPasswordName), content},
+  };
+  std::vector<std::pair<std::string, std::string_view>> writes;
+  for (const auto& [file, text] : written) writes.emplace_back(FileSystem::UnforeseeableName(file, kDraftSuffix), text);
+  try {
+    files.WriteNew(folder, writes);
+    files.Sync(folder);
+    for (size_t index = 0; index < writes.size(); ++index)
+      files.Rename(folder, writes[index].first, written[index].first);
+    files.Sync(folder);
+  } catch (const IoError&) {
+    for (const auto& each : writes) Log::Guard([&] { files.Remove(folder, each.first); });
+    throw;
+  }
+  password = std::string(content);
+}
+
+std::optional<std::string> SaveFolder::PasswordForAside() {
+  if (password) return password;
+  const Found found = Read(kPasswordName);
+  return found.kind == Found::Kind::File ? std::optional(found.content) : std::nullopt;
 }
 
 void SaveFolder::MoveAside(std::string_view file, std::string_view why) {
   const std::scoped_lock lock(mutex);
-  const FileSystem::Folder& aside = DamagedFolder();
-  const std::vector<std::string> taken = files.List(aside);
-  const std::string target = std::ranges::count(taken, file) == 0 ? std::string(file) : FreeName(taken, file);
-  try {
-    files.Move(folder, file, aside, target);
-  } catch (const FileError& error) {
-    if (error.code == ENOENT) return;  // Gone already: nothing to keep.
-    throw;
+  MoveAsideLocked(file, why, true);
+}
+
+void SaveFolder::MoveAsideLater(std::string_view file, std::string_view why) {
+  const std::scoped_lock lock(mutex);
+  MoveAsideLocked(file, why, false);
+}
+
+void SaveFolder::MoveAsideLocked(std::string_view file, std::string_view why, bool now) {
+  const auto where = aside.Move(folder, file);
+  if (where) {
+    known.erase(std::string(file));
+    if (loggedAside < kLoggedEach) {
+      ++loggedAside;
+      Log::Warning("The save file {} {}; it was moved to {}", (Where() / file).string(), why, where->string());
+    } else {
+      ++unloggedAside;
+    }
   }
-  files.Sync(folder);
-  sums.erase(std::string(file));
-  Log::Warning("The save file {} {}; it was moved to {}", (Where() / file).string(), why,
-               (aside.Where() / target).string());
+  if (now) SyncAside();
+}
+
+void SaveFolder::SyncAside() {
+  const std::scoped_lock lock(mutex);
+  aside.Sync(folder);
+  if (unloggedAside > 0) {
+    Log::Warning("{} more names in the save folder {} were moved aside in the same way", unloggedAside,
+                 Where().string());
+  }
+  loggedAside = unloggedAside = 0;
 }
 
 void SaveFolder::MoveAllAside(std::string_view why) {
   const std::scoped_lock lock(mutex);
-  const std::string aside = FreeName(files.List(parent), name);
-  files.Move(parent, name, parent, aside);
+  const std::vector<std::string> names = files.List(parent);
+  const std::string moved = FreeDamagedName({names.begin(), names.end()}, name);
+  files.Move(parent, name, parent, moved);
   files.Sync(parent);
-  Log::Warning("The save folder {} {}; it was moved to {}", Where().string(), why, (parent.Where() / aside).string());
+  Log::Warning("The save folder {} {}; it was moved to {}", Where().string(), why, (parent.Where() / moved).string());
   folder = OpenOrMoveAside(files, parent, name);
-  sums.clear();
-  damaged.reset();
+  known.clear();
+  password.reset();
+  lastCommit = 0;
+  aside.Forget();
 }
 
 }  // namespace rq::Norvo::SaveGameSystem::StorageServices

@@ -1,6 +1,5 @@
 #include "savegame/storage/save_status.h"
 
-#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -27,33 +26,13 @@ std::optional<Failure> CurrentFailure() {
   return oldest;
 }
 
-std::string ReasonOf(const IoError& error) {
-  const auto* file = dynamic_cast<const FileError*>(&error);
-  switch (file ? file->code : 0) {
-    case ENOSPC:
-      return "the disk is full";
-    case EDQUOT:
-      return "the disk quota is used up";
-    case EFBIG:
-      return "a file would grow too large";
-    case EROFS:
-      return "the disk is read-only";
-    case EIO:
-      return "the disk fails to write";
-    case EACCES:
-    case EPERM:
-      return "the save folder may not be written";
-    default:
-      return "a save file cannot be written";
-  }
-}
-
 void NoteFailure(const void* writer, const IoError& error) {
   auto& state = Immortal<State>();
   const std::scoped_lock lock(state.mutex);
   const auto [failure, isNew] = state.failures.try_emplace(writer, Failure{.since = Clock::now()});
   failure->second.why = error.what();
-  failure->second.reason = ReasonOf(error);
+  const auto* file = dynamic_cast<const FileError*>(&error);
+  failure->second.code = file ? file->code : 0;
 }
 
 void NoteSuccess(const void* writer) {

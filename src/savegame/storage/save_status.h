@@ -11,18 +11,16 @@ namespace rq::Norvo::SaveGameSystem::SaveStatus {
 
 using Clock = std::chrono::steady_clock;
 
-/// Since when writing has failed without a success in between, and the newest reason.
+/// Since when writing has failed without a success in between, and the newest error. Putting it in a player's words
+/// is for whoever tells the player.
 struct Failure {
   Clock::time_point since;
-  std::string why;     ///< The error, for the log.
-  std::string reason;  ///< What the player can be told, in a few words.
+  std::string why;  ///< The error, for the log.
+  int code = 0;     ///< The system's error number, or 0 when the error had none.
 };
 
 /// The longest-running failure among the writers, or nothing while every write lands.
 std::optional<Failure> CurrentFailure();
-
-/// A few words on what keeps a write from the disk: "the disk is full", for one.
-std::string ReasonOf(const IoError& error);
 
 /// A writer, named by its address, tells of each attempt.
 void NoteFailure(const void* writer, const IoError& error);

@@ -53,6 +53,7 @@ void PopupGDPRManager::ShowWherePageIs(const std::string& address) {
                                        std::filesystem::absolute(*file).lexically_normal().string())
                          : fmt::format("No browser could open {}", address);
   message.duration = kPageToastSeconds;
+  message.position = kPageToastPosition;
   ToastMultiple::Show(message);
 }
 

@@ -19,6 +19,8 @@ class PopupGDPRManager final : public Component {
  public:
   /// How long the toast stays that says where a page is: long enough to read a path.
   static constexpr float kPageToastSeconds = 8;
+  /// Over the facts, clear of the title above and of the buttons below.
+  static constexpr Vec2 kPageToastPosition{0, -140};
 
   /// Loads the window if need be, and opens it.
   static WaitToken<bool> OpenStatic();

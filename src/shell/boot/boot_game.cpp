@@ -37,13 +37,15 @@ void BootGame::Describe(Fields& fields) {
 }
 
 Timeline BootGame::Timeline() {
+  // The services' waits run from the start, beside the consent's, so that silent ones cost their longest wait once.
+  const SdkWaits sdk = StartSdkWaits();
   co_await Init();
   co_await ShowUI();
   SetCustomHostAppsflyer();
   co_await AskATT();
   RunProgressFake();
   co_await ActiveListObjectAfterAskATT();
-  co_await InitAndWaitSdk();
+  co_await WaitForSdk(sdk);
   InitUserData();
   EnableIAPManager();
   SomeAnalytics();
@@ -87,10 +89,17 @@ Timeline BootGame::ActiveListObjectAfterAskATT() {
   co_await EndOfFrame();
 }
 
-Timeline BootGame::InitAndWaitSdk() {
-  co_await Norvo::FirebaseSystem::FirebaseManager::Instance()->GetWaitTokenInit();
-  co_await Norvo::AnalyticsSystem::AnalyticsManager::Instance()->GetWaitTokenInit();
-  co_await Norvo::RemoteConfigSystem::RemoteConfigManager::GetWaitTokenFetchConfig(kRemoteConfigSeconds);
+BootGame::SdkWaits BootGame::StartSdkWaits() {
+  return {
+      .firebase = Norvo::FirebaseSystem::FirebaseManager::Instance()->GetWaitTokenInit(),
+      .analytics = Norvo::AnalyticsSystem::AnalyticsManager::Instance()->GetWaitTokenInit(),
+      .remoteConfig = Norvo::RemoteConfigSystem::RemoteConfigManager::GetWaitTokenFetchConfig(kRemoteConfigSeconds)};
+}
+
+Timeline BootGame::WaitForSdk(SdkWaits sdk) {
+  co_await sdk.firebase;
+  co_await sdk.analytics;
+  co_await sdk.remoteConfig;
   Log::Info("GameConfigId: {}", GameConfigLibrary::GameConfigId());
 }
 

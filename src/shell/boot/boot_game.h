@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "services/init_status.h"
+#include "services/remoteconfig/remote_config_manager.h"
 
 namespace rq {
 namespace Norvo::AdsSystem::AdsServices::AppLovin {
@@ -14,7 +16,7 @@ class SceneTransitioner;
 
 /// Brings the game from launch to the hub: consent, the services, the player's data. The consent window waits for the
 /// player; each service that it waits for gives up its start-up after `kStartUpSeconds`, and the remote configuration
-/// after 3 s.
+/// after 3 s. Those waits all run from the start, side by side.
 class BootGame final : public Component {
  public:
   /// Real seconds from launch to when the hub began to load.
@@ -33,7 +35,14 @@ class BootGame final : public Component {
   void RunProgressFake();
   rq::Timeline FillProgressBar();
   rq::Timeline ActiveListObjectAfterAskATT();
-  static rq::Timeline InitAndWaitSdk();
+  /// What the boot waits for from the outside services, each of which gives up by itself.
+  struct SdkWaits {
+    WaitToken<Norvo::InitStatus> firebase;
+    WaitToken<Norvo::InitStatus> analytics;
+    WaitToken<Norvo::RemoteConfigSystem::FetchConfigStatus> remoteConfig;
+  };
+  static SdkWaits StartSdkWaits();
+  static rq::Timeline WaitForSdk(SdkWaits sdk);
   static void InitUserData();
   void EnableIAPManager() const;
   static void SomeAnalytics();

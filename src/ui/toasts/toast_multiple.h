@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/toasts/toast_presenter.h"
@@ -10,7 +11,8 @@ class RectTransform;
 
 namespace rq::Norvo::ToastSystem {
 
-/// Shows each message at once; those still on screen slide up to make room.
+/// Shows each message at once; those still on screen slide up to make room. A message that is already on screen, and
+/// not yet closing, is not shown again, and an older one that would rise into the top bar closes early.
 class ToastMultiple final : public ToastSpawner {
  public:
   using Message = ToastMessage;
@@ -26,7 +28,13 @@ class ToastMultiple final : public ToastSpawner {
 
   static inline Ref<ToastMultiple> m_instance;
 
-  std::vector<Ref<RectTransform>> m_listViewMessageShowing;  ///< Oldest first.
+  struct Showing {
+    Ref<RectTransform> rect;
+    Ref<WindowSystem::Window> window;
+    std::string text;
+  };
+
+  std::vector<Showing> m_listViewMessageShowing;  ///< Oldest first.
 };
 
 }  // namespace rq::Norvo::ToastSystem

@@ -43,7 +43,7 @@ WindowSystem::Window& ToastSpawner::Spawn(const ToastMessage& message) {
   Compose(message);
   const auto window = Instantiate(m_messageModel, m_container);
   RectTransform::Of(window->Object())
-      .SetAnchoredPosition(RectTransform::Of(m_messageModel->Object()).AnchoredPosition());
+      .SetAnchoredPosition(message.position.value_or(RectTransform::Of(m_messageModel->Object()).AnchoredPosition()));
   ++windowCount;
   window->windowEvents.onClosed.Add(this, [this, window] {
     window->Object().DestroyImmediate();

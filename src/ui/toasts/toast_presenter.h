@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/windows/window.h"
@@ -18,6 +19,9 @@ struct ToastMessage {
   float duration = 0;  ///< Seconds from its opening until it begins to close.
   Color textColor;
   Color backgroundColor;
+  /// Where its window stands, as an anchored position, when not where the template puts it: a caller that knows what
+  /// the screen under it needs may move it clear.
+  std::optional<Vec2> position;
 };
 
 /// What the three kinds of toast share: a canvas, the default look, and the text and backdrop of a message window.

@@ -1,6 +1,8 @@
 #include "ui/widgets/install.h"
 
 #include "engine/assets/types.h"
+#include "engine/scene/frame_loop.h"
+#include "ui/widgets/back_key.h"
 #include "ui/widgets/click_effects.h"
 #include "ui/widgets/display_star.h"
 #include "ui/widgets/draggable_ui.h"
@@ -32,6 +34,8 @@ void InstallWidgets() {
   Types::Register<UI::DraggableUI>("DraggableUI");
   Types::Register<ItemIconAndText>("ItemIconAndText");
   Types::Register<UI::HiddenWhileBlank>("HiddenWhileBlank");
+  Types::Register<UI::BackKey>("BackKey");
+  FrameLoop::Attach(Phase::Input, UI::BackKey::Answer);
 }
 
 }  // namespace rq

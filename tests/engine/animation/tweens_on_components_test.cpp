@@ -6,6 +6,7 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
+#include "engine/render/rich_text.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -49,9 +50,33 @@ TEST_F(ComponentTweenTest, TypingCountsCharactersAndKeepsTagsWhole) {
   std::vector<std::string> shown;
   for (const Tween typing = Tweens::Type(speech, "给我<color=red>ab</color>", 1); typing.IsActive();) {
     Step();
-    if (shown.empty() || shown.back() != speech->GetText()) shown.push_back(speech->GetText());
+    if (shown.empty() || shown.back() != speech->ShownText()) shown.push_back(speech->ShownText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("", "给", "给我", "给我<color=red>a</color>", "给我<color=red>ab</color>"));
+}
+
+// A long last word that the whole text carries over to the next line is typed there from its first letter, never at the
+// end of the line above, and nothing that has shown moves as the rest comes.
+TEST_F(ComponentTweenTest, ATypedTextKeepsItsLineBreaksFromTheFirstLetterToTheLast) {
+  const auto speech = Find<Text>("Speech");
+  Find<RectTransform>("Speech")->SetSize({300, 200});
+  const std::string whole = "Pip and Moss sat\nby Wren, overlooking Tuck";
+  speech->SetText(whole);
+  Step();
+  const std::vector<TextLayout::Item> final = speech->Arranged().Items();
+  ASSERT_GE(speech->Arranged().LineCount(), 3);
+
+  int checked = 0;
+  for (const Tween typing = Tweens::Type(speech, whole, 1); typing.IsActive(); ++checked) {
+    Step();
+    const auto& items = speech->Arranged().Items();
+    const size_t shown = RichText::Plain(speech->ShownText()).size();
+    ASSERT_GE(items.size(), shown);
+    for (size_t i = 0; i < shown; ++i) {
+      ASSERT_EQ(items[i].pen, final[i].pen) << "character " << i << " of " << speech->ShownText();
+    }
+  }
+  EXPECT_GT(checked, 30);
 }
 
 }  // namespace

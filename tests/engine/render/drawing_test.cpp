@@ -5,6 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/chromatic_aberration.h"
+#include "engine/render/gl/atlas.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/glitch_effect.h"
 #include "engine/render/line_renderer.h"
@@ -290,11 +291,92 @@ TEST_F(Drawing, TheEmptyStretchesOfALargeSpriteAreSkippedWithoutATrace) {
   const std::vector<Pixel> pixels = bitmap.Pixels();  // The atlas takes them when they are drawn.
   const Snapshot frame = Show("\n    - {position: [160, 160], SpriteRenderer: {sprite: ring.svg}}");
   float covered = 0;
-  for (const Rect& patch : bitmap.Patches()) covered += patch.Width() * patch.Height();
+  for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
   EXPECT_LT(covered, 0.6F);
   for (int y = 0; y < 320; ++y) {
     for (int x = 0; x < 320; ++x) ASSERT_NEAR(frame.At(x, 319 - y).r, pixels[y * 320 + x].r, 2);
   }
+}
+
+TEST_F(Drawing, ASpritesSolidStretchesNeedNoBlendingAndLookTheSame) {
+  // A disc that is solid within, soft at its rim, with a hole that is half see-through.
+  constexpr int kWidth = 200;
+  constexpr int kHeight = 160;
+  std::vector<Pixel> pixels(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const float rim = 75 - glm::length(Vec2(x - 100, y - 80));
+      const bool hole = x >= 90 && x < 110 && y >= 20 && y < 40;
+      const auto alpha = static_cast<std::uint8_t>(hole ? 128 : std::clamp(rim * 40, 0.0F, 255.0F));
+      const auto shade = static_cast<std::uint8_t>(x * alpha / kWidth);
+      pixels[y * kWidth + x] = {shade, alpha, static_cast<std::uint8_t>(alpha / 2), alpha};
+    }
+  }
+  const Bitmap bitmap(kWidth, kHeight, pixels);
+
+  // Every visible pixel lies in one patch, and filtering reaches only opaque pixels from within a solid one.
+  std::vector<int> covers(pixels.size());
+  bool anySolid = false;
+  for (const auto& [area, solid] : bitmap.Patches()) {
+    const glm::ivec2 min = glm::round(Vec2(area.min.x, 1 - area.max.y) * Vec2(kWidth, kHeight));
+    const glm::ivec2 max = glm::round(Vec2(area.max.x, 1 - area.min.y) * Vec2(kWidth, kHeight));
+    anySolid |= solid;
+    for (int y = std::max(min.y - 1, 0); y < std::min(max.y + 1, kHeight); ++y) {
+      for (int x = std::max(min.x - 1, 0); x < std::min(max.x + 1, kWidth); ++x) {
+        const bool inside = x >= min.x && x < max.x && y >= min.y && y < max.y;
+        covers[y * kWidth + x] += inside;
+        if (solid) ASSERT_EQ(pixels[y * kWidth + x].a, 255) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_TRUE(anySolid);
+  for (size_t i = 0; i < pixels.size(); ++i) ASSERT_EQ(covers[i], pixels[i].a > 0 ? 1 : std::min(covers[i], 1)) << i;
+
+  // Over stripes, the solid stretches show what they hold and the rest blends as ever.
+  const auto stripe = [](int x) { return Pixel{static_cast<std::uint8_t>(x % 3 * 100), 40, 200, 255}; };
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel color = stripe(x);
+      list.Fill({{x, 0}, {x + 1, kHeight}}, {{color.r / 255.0F, color.g / 255.0F, color.b / 255.0F}});
+    }
+    list.Draw(bitmap, {{0, 0}, {kWidth, kHeight}});
+  });
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel over = pixels[y * kWidth + x];
+      const Pixel under = stripe(x);
+      const Pixel shown = frame.At(x, kHeight - 1 - y);
+      const auto blend = [&](std::uint8_t top, std::uint8_t below) { return top + below * (255 - over.a) / 255.0F; };
+      ASSERT_NEAR(shown.r, blend(over.r, under.r), 1) << x << ", " << y;
+      ASSERT_NEAR(shown.g, blend(over.g, under.g), 1) << x << ", " << y;
+      ASSERT_NEAR(shown.b, blend(over.b, under.b), 1) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
+  Offscreen::Bind();
+  Atlas atlas;
+  atlas.LimitUploads(64 * 64 * sizeof(Pixel));
+  std::vector<Bitmap> bitmaps;
+  for (int seed = 0; seed < 3; ++seed) {
+    bitmaps.emplace_back(64, 64, std::vector(64 * 64, Pixel{static_cast<std::uint8_t>(seed * 80), 0, 0, 255}));
+  }
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[0]));
+  EXPECT_FALSE(atlas.TryPlace(bitmaps[1]));
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[0])) << "what is here already is always drawn";
+  atlas.EndFrame();
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[1]));
+  EXPECT_FALSE(atlas.TryPlace(bitmaps[2]));
+  atlas.LimitUploads(0);
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
+
+  // Without a limit, a frame shows everything at once, however large.
+  const std::vector<Bitmap> strips = Strips(3);
+  const Snapshot frame = ShowSketch([&](DrawList& list) {
+    for (int i = 0; i < 3; ++i) list.Draw(strips[i], {{i * 100, 0}, {i * 100 + 100, 100}});
+  });
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.At(i * 100 + 50, 50), StripPixels(i)[0]) << i;
 }
 
 TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
@@ -565,6 +647,34 @@ TEST_F(Drawing, TheRestOfAWindowShowsTheFrameEnlargedBlurredAndDimmed) {
     }
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
   }
+}
+
+// In a very low, wide window the bars beside the frame are blurred as coarsely as in a high one: the frame's rows of
+// light and dark run out into the bars as one shade, not as streaks.
+TEST_F(Drawing, AVeryWideWindowBlursItsBarsAsAHighOneDoes) {
+  std::string stripes;
+  for (int row = 0; row < 5; ++row) stripes += fmt::format(R"(<rect y="{}" width="2000" height="64"/>)", row * 128);
+  WriteAsset("rows.svg",
+             fmt::format(R"(<svg width="2000" height="640" data-pixels-per-unit="1" fill="#fff">{}</svg>)", stripes));
+  Show("\n    - {position: [180, 320], SpriteRenderer: {sprite: rows.svg}}");
+  const glm::ivec2 origin{127, 0};
+  const glm::ivec2 size{105, 140};
+  Renderer& renderer = Offscreen::Bind();
+  renderer.DrawFrame(origin, size);
+  renderer.FillAround({360, 140}, origin, size);
+  const auto contrast = [](int x) {
+    int low = 255;
+    int high = 0;
+    for (int y = 4; y < 136; ++y) {
+      Pixel pixel;
+      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+      low = std::min<int>(low, pixel.r);
+      high = std::max<int>(high, pixel.r);
+    }
+    return high - low;
+  };
+  EXPECT_GT(contrast(origin.x + 50), 200) << "the frame shows its stripes";
+  for (const int x : {20, 100, 260, 340}) EXPECT_LT(contrast(x), 80) << x;
 }
 
 TEST_F(Drawing, LinesTurnCornersAndScrollTheirTexture) {

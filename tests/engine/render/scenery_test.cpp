@@ -1,6 +1,8 @@
 // What can be known of sprites, cameras and particles without drawing them.
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "base/errors.h"
 #include "base/task.h"
@@ -161,6 +163,25 @@ TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpA
   ASSERT_TRUE(WaitUntil([&] { return again->Progress() >= 0.9F; }));
   TaskPool::WaitUntilIdle();
   EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel)) << "a scene that comes back brings its bitmaps back";
+}
+
+TEST_F(SceneryThreaded, APictureDrawnBeforeAnyBitmapOfItIsReadyShowsNothingRatherThanHoldUpTheFrame) {
+  RasterSet::SetBackground(true);
+  RasterSet::SetNaturalScale(0.25F);
+  // The pool's threads are all busy, so that the picture waits its turn.
+  std::atomic<bool> held = true;
+  for (unsigned i = 0; i < 2 * std::max(std::thread::hardware_concurrency(), 1U); ++i) {
+    TaskPool::Post([&] {
+      while (held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  }
+  const Sprite wall(R"(<svg width="720" height="1280"><path d="M0 0h9v9z"/></svg>)", "wall.svg");
+  const Bitmap& early = wall.BitmapAt(0.5F);
+  EXPECT_EQ(early.Pixels(), std::vector{Pixel{}});
+  held = false;
+  TaskPool::WaitUntilIdle();
+  EXPECT_EQ(wall.BitmapAt(0.5F).Width(), 360) << "the size that was asked for is made meanwhile";
+  RasterSet::SetBackground(false);
 }
 
 TEST_F(Scenery, TheCameraConvertsBetweenScreenViewportAndWorld) {

@@ -6,6 +6,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/text.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/ui_framework_test.h"
 #include "ui/widgets/display_star.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/hidden_while_blank.h"
 #include "ui/widgets/multiple_clock_horizontal.h"
 #include "ui/widgets/toggle_beautiful.h"
+#include "ui/windows/window.h"
 
 namespace rq {
 namespace {
@@ -226,6 +228,48 @@ TEST_F(WidgetTest, ParallaxPictureIsEnlargedAndSlidesByItsExcess) {
   Find<ScrollView>("View")->SetNormalizedPosition(Axis::Horizontal, 0.75F);
   Step();
   EXPECT_NEAR(picture->AnchoredPosition().x, -150, 0.01);
+}
+
+// Escape closes the popup on top through its own close button, then takes the screen's back button, which the popup's
+// backdrop covered until then; where no way back is left it does nothing.
+TEST_F(WidgetTest, TheBackKeyTakesTheTopmostWayBackThatATapWouldReach) {
+  LoadScene(R"(
+objects:
+  - name: Screen
+    Canvas: {}
+    children:
+      - {name: Back, RectTransform: {anchor: top_left, position: [60, -60], size: 88}, Image: {}, Button: {}, BackKey: {}}
+  - name: Popup
+    Canvas: {sortingOrder: 10}
+    Window: {}
+    children:
+      - {name: Dim, RectTransform: {anchor: stretch}, Image: {}}
+      - name: Close
+        RectTransform: {position: [0, -300], size: [200, 100]}
+        Image: {}
+        Button: {onClick: [{target: Popup, call: Window.Close}]}
+        BackKey: {}
+)");
+  const auto popup = Find<Norvo::WindowSystem::Window>("Popup");
+  popup->OpenImmediate();
+  int screenBacks = 0;
+  Find<Button>("Back")->onClick.Add([&] { ++screenBacks; });
+  const auto escape = [&] {
+    Input::QueueKey(Input::Key::Escape);
+    Step(2);
+  };
+
+  escape();
+  EXPECT_TRUE(popup->IsClosing() || popup->IsClosed());
+  EXPECT_EQ(screenBacks, 0);
+  Wait(1);
+  escape();
+  EXPECT_EQ(screenBacks, 1);
+  Find<Button>("Back")->SetInteractable(false);
+  escape();
+  Find("Back")->SetActive(false);
+  escape();
+  EXPECT_EQ(screenBacks, 1);
 }
 
 }  // namespace

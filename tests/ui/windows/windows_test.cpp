@@ -3,6 +3,7 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/host/screen.h"
 #include "support/ui_framework_test.h"
 #include "ui/popups/button_mini_game_level.h"
 #include "ui/popups/popup_overlay_all.h"
@@ -44,7 +45,7 @@ class Windows : public UiFrameworkTest {
   /// The texts on screen, in the order of the tree.
   static std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const auto text : Scenes::FindAll<Text>()) texts.push_back(text->GetText());
+    for (const auto text : Scenes::FindAll<Text>()) texts.push_back(text->ShownText());
     return texts;
   }
 
@@ -229,6 +230,8 @@ TEST_F(Windows, ABubbleTypesItsLineAndCanBeCutShort) {
 }
 
 TEST_F(Windows, ToastsStackQueueAndRiseOnRealTime) {
+  const Vec2 screen = Screen::Size();
+  Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y) * 2);  // Room for three.
   Time::SetScale(0);
   ToastMultiple::Show("one");
   ToastMultiple::Show("two, which is so long a message that it has to go on for a second line");
@@ -241,6 +244,7 @@ TEST_F(Windows, ToastsStackQueueAndRiseOnRealTime) {
   EXPECT_FLOAT_EQ(rect(0)->AnchoredPosition().y, rect(1)->AnchoredPosition().y + rect(0)->Height() + 20);
   Wait(2.2);
   EXPECT_FALSE(ToastMultiple::Instance()->Object().IsActive());
+  Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
   ToastSetting::Instance()->m_toastSingle = nullptr;  // The sample serves instead.
   ToastSingle::Show("first");
@@ -259,6 +263,37 @@ TEST_F(Windows, ToastsStackQueueAndRiseOnRealTime) {
   EXPECT_NEAR(offset.y, 25 * 0.75, 0.5);
   Wait(1.5);
   EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// A message that is on screen is not shown again, however often it is asked for, and on a screen of the usual height
+// the stack never rises into the top bar: an older message that would, closes early.
+TEST_F(Windows, ToastsNeverStackARepeatOrCoverTheTopBar) {
+  Screen::SetSize(720, 1280);
+  Time::SetScale(0);
+  const auto open = [] {
+    std::vector<std::string> texts;
+    for (const auto& window : ToastMultiple::Instance()->Object().GetComponentsInChildren<Window>()) {
+      if (window->IsOpeningOrOpened()) texts.push_back(window->Object().GetComponentInChildren<Text>()->GetText());
+    }
+    return texts;
+  };
+  for (int time = 0; time < 4; ++time) {
+    ToastMultiple::Show("Out of knives");
+    Wait(0.1);
+  }
+  EXPECT_THAT(open(), ElementsAre("Out of knives"));
+  Wait(2.5);
+  ToastMultiple::Show("Out of knives");
+  EXPECT_THAT(open(), ElementsAre("Out of knives")) << "once it has gone it may come again";
+
+  ToastMultiple::Show("Not enough coins");
+  ToastMultiple::Show("Progress cannot be saved: the disk is full");
+  Wait(0.4);
+  EXPECT_THAT(open(), ElementsAre("Not enough coins", "Progress cannot be saved: the disk is full"));
+  const auto top = ToastMultiple::Instance()->Object().GetComponent<RectTransform>()->ScreenRect().max.y;
+  for (const auto& window : ToastMultiple::Instance()->Object().GetComponentsInChildren<Window>()) {
+    EXPECT_LE(window->Object().GetComponent<RectTransform>()->ScreenRect().max.y, top - 150 * Screen::Size().y / 1280);
+  }
 }
 
 class Transitions : public Windows {

@@ -56,12 +56,19 @@ AtlasRegion Atlas::Place(const Bitmap& bitmap) {
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   const bool large =
       std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
+  if (found == pages.end()) bytesUploaded += bitmap.Bytes();
   Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
   page.lastFrame = frame;
   bitmap.home->drawn = frame;
   const Vec2 size(page.size);
   return {page.texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
           Vec2(bitmap.width, -bitmap.height) / size};
+}
+
+std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) {
+  const bool here = std::ranges::find(pages, bitmap.home->page, &Page::id) != pages.end();
+  if (!here && uploadLimit != 0 && bytesUploaded >= uploadLimit) return std::nullopt;
+  return Place(bitmap);
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
@@ -197,6 +204,7 @@ void Atlas::GiveBack(Page& page) const {
 
 void Atlas::EndFrame() {
   retired.clear();
+  bytesUploaded = 0;
   // Room for pixels on their way to a page is kept while pictures keep coming; new memory costs more than copying.
   if (uploaded) {
     lastUpload = frame;

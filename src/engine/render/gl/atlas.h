@@ -35,6 +35,11 @@ class Atlas {
 
   /// Uploads the bitmap unless it is here already. The region holds to the end of the frame.
   AtlasRegion Place(const Bitmap& bitmap);
+  /// The same, unless the bitmap is not here yet and the frame has uploaded its share already: then nothing, and the
+  /// caller draws it in a later frame.
+  std::optional<AtlasRegion> TryPlace(const Bitmap& bitmap);
+  /// Lets `TryPlace` upload about this many bytes in a frame, and always the first bitmap; 0 sets no limit.
+  void LimitUploads(size_t bytesPerFrame) { uploadLimit = bytesPerFrame; }
   /// Frees the pages that are no longer worth keeping.
   void EndFrame();
   /// The memory that the pages take.
@@ -110,6 +115,8 @@ class Atlas {
   std::vector<Pixel> padded;    ///< A bitmap's pixels with a border, for a shared page.
   std::vector<Pixel> unpacked;  ///< A packed bitmap's pixels.
   bool uploaded = false;        ///< Whether the frame has used either.
+  size_t uploadLimit = 0;
+  size_t bytesUploaded = 0;  ///< In the frame.
   std::int64_t lastUpload = 0;
   std::int64_t frame = 0;
   std::int64_t firstFrameOfPages = 0;

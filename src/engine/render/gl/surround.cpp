@@ -9,8 +9,10 @@
 namespace rq {
 namespace {
 
-/// Halving stops at this width: a pixel left then stands for some 32 of the picture.
+/// Halving stops at this width, and once a pixel left stands for this many rows of the picture, whichever comes later:
+/// the blur is then as coarse on a low window as on a high one.
 constexpr int kSmallestWidth = 24;
+constexpr int kCoarsestRows = 28;
 /// How bright the surround is beside the picture, and at the window's edge.
 constexpr Pixel kDimmed{165, 165, 170, 255};
 constexpr Pixel kDarkened{105, 105, 110, 255};
@@ -60,7 +62,7 @@ const Gl::Target& Surround::Shrink(QuadBatch& batch, glm::ivec2 origin, glm::ive
     halves.clear();
     for (;;) {
       halves.emplace_back(half);
-      if (half.x <= kSmallestWidth || half == glm::ivec2(1)) break;
+      if ((half.x <= kSmallestWidth && half.y * kCoarsestRows <= size.y) || half == glm::ivec2(1)) break;
       half = glm::max(half / 2, 1);
     }
   }

@@ -128,7 +128,7 @@ void KnifePick::SetDrawn(bool drawn) {
 }
 
 void KnifePick::ShowOutOfKnives() const {
-  Norvo::ToastSystem::ToastMultiple::Show({.message = "Out of knifes",
+  Norvo::ToastSystem::ToastMultiple::Show({.message = "Out of knives",
                                            .duration = kToastSeconds,
                                            .textColor = Color::Red(),
                                            .backgroundColor = Color::White()});
