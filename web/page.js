@@ -34,6 +34,8 @@
       console.warn(`No offline play: ${error}`);
       return true;
     }
+    // Some browsers and their automation answer with nothing when workers are turned off.
+    if (!registration) return true;
     const controlled = () =>
       new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
     // A newer build is waiting: it takes over before the game starts, so that old and new files never mix.

@@ -110,8 +110,10 @@ if (typeof window != "undefined") {
     });
 
   Module.persistDataFolder = persist;
-  // For a look from the browser's console: Module.readDataFile("rovat-quendle/game.log").
+  // For a look from the browser's console or a benchmark: Module.readDataFile("rovat-quendle/game.log"), and the
+  // bytes that the wasm heap has grown to.
   Module.readDataFile = (name) => FS.readFile(`${kRoot}/${name}`, { encoding: "utf8" });
+  Module.heapBytes = () => wasmMemory.buffer.byteLength;
   Module.preRun = [].concat(Module.preRun || [], () => {
     ENV.XDG_DATA_HOME = kRoot;
     addRunDependency("data folder");

@@ -23,10 +23,18 @@ export class Reference {
     return reply;
   }
 
-  /// The pixel, from the top left, that a tap on `target` presses now.
+  /// The pixel, from the top left, that a tap on `target` presses, once something covering it has gone: within 30
+  /// seconds of the game's time, as `tap` waits.
   async where(target) {
-    const { x, y } = await this.run(`where ${target}`);
-    return { x, y };
+    for (let tries = 120; ; --tries) {
+      try {
+        const { x, y } = await this.run(`where ${target}`);
+        return { x, y };
+      } catch (error) {
+        if (!tries || !error.message.includes("can be pressed")) throw error;
+        await this.run("wait 0.25");
+      }
+    }
   }
 
   async close() {

@@ -2,11 +2,18 @@
 
 #include "engine/host/browser_page.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/proxying.h>
+#include <emscripten/threading.h>
 
 #include "base/log.h"
 #include "engine/host/application.h"
@@ -15,6 +22,39 @@
 
 namespace rq {
 namespace {
+
+/// Set once a page was found: under node, where tests run, there is nothing to copy to.
+std::atomic<bool> inPage = false;
+
+/// How long a writer waits for the page's thread to take the copy. The page's thread answers between two of its own
+/// tasks, and while it waits for a lock; should it ever wait for the writer in another way, the writer goes on after
+/// this, and the copy, taken when the page's thread comes to it, may hold part of a commit: which the store, on
+/// opening, takes as it takes a crash at that moment.
+constexpr std::chrono::seconds kLongestHandover{1};
+
+/// A copy asked for from another thread, and whether the page's thread has taken it.
+struct Handover {
+  std::mutex mutex;
+  std::condition_variable taken;
+  bool done = false;
+};
+
+void TakeCopy() {
+  EM_ASM({
+    if (Module.persistDataFolder) Module.persistDataFolder();
+  });
+}
+
+void TakeCopyFor(void* handover) {
+  const std::unique_ptr<std::shared_ptr<Handover>> owned(static_cast<std::shared_ptr<Handover>*>(handover));
+  TakeCopy();
+  Handover& state = **owned;
+  {
+    const std::scoped_lock lock(state.mutex);
+    state.done = true;
+  }
+  state.taken.notify_all();
+}
 
 bool OnVisibility(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event, void* /*userData*/) {
   const bool hidden = event->hidden != 0;
@@ -28,8 +68,8 @@ bool OnVisibility(int /*eventType*/, const EmscriptenVisibilityChangeEvent* even
 }  // namespace
 
 void WatchBrowserPage() {
-  const bool inPage = EM_ASM_INT({ return typeof document != "undefined"; });
-  if (!inPage) return;
+  if (!EM_ASM_INT({ return typeof document != "undefined"; })) return;
+  inPage = true;
   emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
   // The page hides its loading screen, and marks the time, once a frame has been drawn; and it shows which scene is
   // drawn, for those who drive or time the game from outside.
@@ -50,9 +90,19 @@ void WatchBrowserPage() {
 }
 
 void PersistDataFolder() {
-  MAIN_THREAD_EM_ASM({
-    if (Module.persistDataFolder) Module.persistDataFolder();
-  });
+  if (!inPage) return;
+  if (emscripten_is_main_runtime_thread()) return TakeCopy();
+  auto state = std::make_shared<Handover>();
+  auto* handover = new std::shared_ptr<Handover>(state);
+  if (!emscripten_proxy_async(emscripten_proxy_get_system_queue(), emscripten_main_runtime_thread_id(), TakeCopyFor,
+                              handover)) {
+    delete handover;
+    static std::atomic<bool> told = false;
+    if (!told.exchange(true)) Log::Warning("The page's thread takes no copy of the data folder");
+    return;
+  }
+  std::unique_lock lock(state->mutex);
+  state->taken.wait_for(lock, kLongestHandover, [&] { return state->done; });
 }
 
 }  // namespace rq

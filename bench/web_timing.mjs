@@ -1,0 +1,104 @@
+// Times the browser build in Debian's Chromium with SwiftShader, on a 412 x 915 touch page at density 2.625:
+//   first_frame_loopback    ms from navigation to the game's first drawn frame, a first visit served on 127.0.0.1
+//   first_frame_throttled   the same at 20 Mbit/s down and up, 100 ms round trips, and the CPU slowed 4 times
+//   hub_fps                 frames a second at the settled hub, counted over 5 s; and on a page of density 1
+//   heap_MB                 the wasm heap at the hub, in each game of a tour through the six in one visit (see
+//                           tests/browser/tour.mjs), and at the hub again at the end
+// A first visit has no service worker (it would only keep the files for later). Medians of RUNS runs.
+// Usage: node bench/web_timing.mjs [RUNS], after tools/web and a desktop build (its playtest says where to tap);
+// playwright-core comes from tests/browser (npm ci there).
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { browser, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
+import { Tour } from "../tests/browser/tour.mjs";
+
+const runs = Number(process.argv[2] || 3);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const chromium = await browser();
+const server = await serve(join(root, "build", "web"));
+
+async function visit(throttled, density = phone.deviceScaleFactor) {
+  const context = await chromium.newContext({ ...phone, deviceScaleFactor: density, serviceWorkers: "block" });
+  const page = await context.newPage();
+  if (throttled) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send("Network.enable");
+    const bytes = 20e6 / 8;
+    await devtools.send("Network.emulateNetworkConditions",
+                        { offline: false, latency: 100, downloadThroughput: bytes, uploadThroughput: bytes });
+    await devtools.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  }
+  await page.goto(server.address);
+  const ms = await firstFrame(page, 180000);
+  return { context, page, ms };
+}
+
+async function fps(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let frames = 0;
+        const start = performance.now();
+        const count = (now) => {
+          ++frames;
+          if (now - start < 5000) return requestAnimationFrame(count);
+          resolve((frames * 1000) / (now - start));
+        };
+        requestAnimationFrame(count);
+      })
+  );
+}
+
+const heapMB = (page) => page.evaluate(() => Module.heapBytes() / 2 ** 20);
+
+const figures = { first_frame_loopback: [], first_frame_throttled: [], hub_fps: [], hub_fps_density_1: [] };
+for (let run = 0; run < runs; ++run) {
+  for (const throttled of [false, true]) {
+    const { context, ms } = await visit(throttled);
+    figures[throttled ? "first_frame_throttled" : "first_frame_loopback"].push(ms);
+    await context.close();
+  }
+}
+
+// The hub drawn at a quarter of the pixels, for what the density costs.
+{
+  const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
+  const { context, page } = await visit(false, 1);
+  const tour = new Tour(page, folder);
+  await tour.toHub(async () => {
+    await page.waitForTimeout(3000);
+    for (let run = 0; run < runs; ++run) figures.hub_fps_density_1.push(await fps(page));
+  });
+  await tour.close();
+  await context.close();
+  rmSync(folder, { recursive: true, force: true });
+}
+
+// The tour, driven where the desktop build under playtest says each button is.
+const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
+const { context, page } = await visit(false);
+const tour = new Tour(page, folder);
+const heap = [];
+try {
+  await tour.toHub(async () => {
+    await page.waitForTimeout(3000);
+    for (let run = 0; run < runs; ++run) figures.hub_fps.push(await fps(page));
+    heap.push(["hub", await heapMB(page)]);
+  });
+  await tour.throughGames(async (game) => heap.push([game.scene, await heapMB(page)]));
+  heap.push(["hub again", await heapMB(page)]);
+} catch (error) {
+  console.log(`tour stopped: ${error.message.split("\n")[0]}`);
+} finally {
+  await tour.close();
+  await context.close();
+  await chromium.close();
+  server.stop();
+  rmSync(folder, { recursive: true, force: true });
+}
+
+for (const [name, values] of Object.entries(figures)) {
+  if (values.length) console.log(`${name} ${median(values).toFixed(1)}  (${values.map((value) => value.toFixed(1)).join(" ")})`);
+}
+console.log(`heap_MB ${heap.map(([name, mb]) => `${name}=${mb.toFixed(0)}`).join(" ")}`);
