@@ -11,6 +11,7 @@
 
 #include "base/errors.h"
 #include "base/immortal.h"
+#include "base/interrupted.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 
@@ -64,7 +65,7 @@ std::string ReadBounded(const std::filesystem::path& file) {
   std::string text(kLargestFile + 1, '\0');
   size_t filled = 0;
   while (filled < text.size()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(read(handle, text.data() + filled, text.size() - filled));
+    const ssize_t count = RetryInterrupted([&] { return read(handle, text.data() + filled, text.size() - filled); });
     if (count < 0) throw IoError(fmt::format("Cannot read {}: {}", file.string(), std::strerror(errno)));
     if (count == 0) break;
     filled += count;
