@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <new>
 
 #include "engine/assets/fields.h"
 #include "engine/scene/callback.h"
@@ -18,16 +17,9 @@ class Component : public Entity {
  public:
   /// Components come from the scene's blocks, so that those made together lie together.
   static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-  /// Where the default alignment is below the blocks' (WebAssembly's is 8), a type aligned to them comes here; one that
-  /// needs more than they give cannot be made.
-  static void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (static_cast<std::size_t>(alignment) > Slabs::kAlignment) throw std::bad_alloc();
-    return Slabs::Allocate(size);
-  }
+  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
+  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
   static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
-  static void operator delete(void* memory, std::size_t size, std::align_val_t /*alignment*/) noexcept {
-    Slabs::Free(memory, size);
-  }
 
   GameObject& Object() const { return *object; }
   Transform& GetTransform() const { return *transform; }

@@ -12,7 +12,7 @@
 namespace rq {
 namespace {
 
-constexpr std::size_t kGrain = Slabs::kAlignment;
+constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = Slabs::kLargest / kGrain + 1;
 
 struct Piece {
@@ -115,7 +115,7 @@ void* Slabs::Allocate(std::size_t size) {
     if (block->IsFull()) pool.Unlist(*block);
     return piece;
   }
-  return ::operator new(size, std::align_val_t{kAlignment});
+  return ::operator new(size);
 }
 
 void Slabs::Free(void* memory, std::size_t size) noexcept {
@@ -134,7 +134,7 @@ void Slabs::Free(void* memory, std::size_t size) noexcept {
     }
     return;
   }
-  ::operator delete(memory, size, std::align_val_t{kAlignment});
+  ::operator delete(memory, size);
 }
 
 std::int64_t Slabs::Handouts() { return handouts; }

@@ -21,8 +21,6 @@ class Slabs {
   /// Larger pieces come from the general heap.
   static constexpr std::size_t kLargest = 1024;
   static constexpr std::size_t kBlockBytes = 64 * 1024;
-  /// What every piece is aligned to.
-  static constexpr std::size_t kAlignment = 16;
 #ifdef RQ_SLABS_USE_HEAP
   static constexpr bool kInBlocks = false;
 #else
@@ -30,8 +28,8 @@ class Slabs {
   static constexpr bool kInBlocks = true;
 #endif
 
-  /// Aligned to `kAlignment`, for any scalar type, larger pieces too, though the general heap may align less (as
-  /// WebAssembly's does, to 8). Throws `std::bad_alloc`.
+  /// Aligned to 16 bytes, for any scalar type; a class whose pieces come from here deletes the aligned `operator new`,
+  /// so that a type that needs more cannot be made. Throws `std::bad_alloc`.
   static void* Allocate(std::size_t size);
   /// `size` is what was asked for.
   static void Free(void* memory, std::size_t size) noexcept;
