@@ -11,6 +11,7 @@ import unittest
 from pathlib import Path
 
 SERVER = Path(__file__).resolve().parents[2] / "tools" / "serve_web"
+GZIPPED = gzip.compress(b"\0asm-plain", mtime=0)  # Made once: its header would bear the second it was made.
 
 
 class ServeTest(unittest.TestCase):
@@ -22,7 +23,7 @@ class ServeTest(unittest.TestCase):
         (site / "pages").mkdir(parents=True)
         (site / "index.html").write_text("<!doctype html>page")
         (site / "game.wasm").write_bytes(b"\0asm-plain")
-        (site / "game.wasm.gz").write_bytes(gzip.compress(b"\0asm-plain"))
+        (site / "game.wasm.gz").write_bytes(GZIPPED)
         (site / "game.wasm.br").write_bytes(b"brotli-bytes")
         (site / "pages" / "terms.html").write_text("terms")
         (root / "secret.txt").write_text("outside")
@@ -60,8 +61,8 @@ class ServeTest(unittest.TestCase):
             ("/", "", "text/html; charset=utf-8", None, b"<!doctype html>page"),
             ("/game.wasm", "", "application/wasm", None, b"\0asm-plain"),
             ("/game.wasm", "gzip, deflate, br", "application/wasm", "br", b"brotli-bytes"),
-            ("/game.wasm", "gzip", "application/wasm", "gzip", gzip.compress(b"\0asm-plain")),
-            ("/game.wasm", "br;q=0, gzip", "application/wasm", "gzip", gzip.compress(b"\0asm-plain")),
+            ("/game.wasm", "gzip", "application/wasm", "gzip", GZIPPED),
+            ("/game.wasm", "br;q=0, gzip", "application/wasm", "gzip", GZIPPED),
         ]
         for path, encodings, kind, encoding, body in cases:
             with self.subTest(path=path, encodings=encodings):

@@ -13,14 +13,9 @@
 namespace rq {
 
 /// A piece of an object's behaviour. The engine calls its hooks on the main thread; one that throws is logged.
-class Component : public Entity {
+/// Components come from the scene's blocks, so that those made together lie together.
+class Component : public Entity, public InSlabs {
  public:
-  /// Components come from the scene's blocks, so that those made together lie together.
-  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
-  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
-  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
-
   GameObject& Object() const { return *object; }
   Transform& GetTransform() const { return *transform; }
 

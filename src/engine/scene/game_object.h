@@ -19,19 +19,13 @@ class Component;
 enum class Include { ActiveOnly, Inactive };
 
 /// A node of the scene's tree. It owns its components and its children.
-class GameObject final : public Entity {
+class GameObject final : public Entity, public InSlabs {
  public:
   /// A new active object under `parent`, or at the top of the scene.
   static Ref<GameObject> Create(std::string name = "New Game Object", Ref<GameObject> parent = nullptr);
 
   explicit GameObject(std::string name);
   ~GameObject() override;
-
-  /// Objects come from the scene's blocks, so that those made together lie together.
-  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
-  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
-  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   void Describe(Fields& fields) override;
   void DestroyImmediate() override;

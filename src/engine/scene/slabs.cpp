@@ -115,7 +115,7 @@ void* Slabs::Allocate(std::size_t size) {
     if (block->IsFull()) pool.Unlist(*block);
     return piece;
   }
-  return ::operator new(size);
+  return ::operator new(size, std::align_val_t{kAlignment});
 }
 
 void Slabs::Free(void* memory, std::size_t size) noexcept {
@@ -134,7 +134,7 @@ void Slabs::Free(void* memory, std::size_t size) noexcept {
     }
     return;
   }
-  ::operator delete(memory, size);
+  ::operator delete(memory, size, std::align_val_t{kAlignment});
 }
 
 std::int64_t Slabs::Handouts() { return handouts; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,8 +29,10 @@ class Slabs {
   static constexpr bool kInBlocks = true;
 #endif
 
-  /// Aligned to 16 bytes, for any scalar type; a class whose pieces come from here deletes the aligned `operator new`,
-  /// so that a type that needs more cannot be made. Throws `std::bad_alloc`.
+  /// What every piece is aligned to.
+  static constexpr std::size_t kAlignment = 16;
+
+  /// Aligned to `kAlignment`, for any scalar type. Throws `std::bad_alloc`.
   static void* Allocate(std::size_t size);
   /// `size` is what was asked for.
   static void Free(void* memory, std::size_t size) noexcept;
@@ -38,6 +41,23 @@ class Slabs {
   static std::int64_t Handouts();
   /// How many blocks are held, the spare among them.
   static int Blocks();
+};
+
+/// Gives a class's pieces from the blocks: derive from it. A type that needs more than `Slabs::kAlignment` does not
+/// compile where the plain `new` aligns to that much already; where it aligns to less (8 bytes in WebAssembly), a
+/// type of 16 comes by way of the aligned `new` and one that needs more throws `std::bad_alloc`.
+struct InSlabs {
+  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
+#if __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16
+  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
+#else
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (static_cast<std::size_t>(alignment) > Slabs::kAlignment) throw std::bad_alloc();
+    return Slabs::Allocate(size);
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t) noexcept { Slabs::Free(memory, size); }
+#endif
 };
 
 }  // namespace rq

@@ -9,17 +9,11 @@ class GameObject;
 
 /// Where an object is: relative to its parent ("local") and in the world. Angles are degrees, anticlockwise; Euler
 /// angles turn about z, then x, then y. The world matrix is worked out only when it is asked for after a change.
-class Transform {
+class Transform : public InSlabs {
  public:
   explicit Transform(GameObject& object) : object(object) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
-
-  /// From the scene's blocks, where the transforms made together lie together.
-  static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-  /// The blocks align to 16 bytes at most: a type that needs more does not compile.
-  static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
-  static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
   const Vec3& LocalPosition() const { return localPosition; }
   const Vec3& LocalScale() const { return localScale; }

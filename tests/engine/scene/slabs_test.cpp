@@ -1,6 +1,8 @@
 #include "engine/scene/slabs.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -55,6 +57,37 @@ TEST_F(Slabs, SizesDoNotShareBlocksAndLargePiecesComeFromTheHeap) {
   rq::Slabs::Free(small, 24);
   rq::Slabs::Free(other, 40);
   rq::Slabs::Free(large, rq::Slabs::kLargest + 1);
+}
+
+template <class T>
+concept Makeable = requires { new T; };
+
+// A type that needs the blocks' alignment is made aligned, small or large, whatever the plain `new` gives; one that
+// needs more is refused: at compile time where the plain `new` aligns to 16, at run time where it aligns to less.
+TEST(SlabAlignment, TypesOfTheBlocksAlignmentAreAlignedAndThoseOfMoreAreRefused) {
+  struct alignas(16) Small : InSlabs {
+    char bytes[24];
+  };
+  struct alignas(16) Large : InSlabs {
+    char bytes[rq::Slabs::kLargest + 16];
+  };
+  struct alignas(32) Over : InSlabs {
+    char bytes[8];
+  };
+  std::vector<Small*> smalls;
+  for (int i = 0; i < 8; ++i) smalls.push_back(new Small);
+  const auto large = std::make_unique<Large>();
+  for (Small* const small : smalls) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % rq::Slabs::kAlignment, 0u);
+    delete small;
+  }
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large.get()) % rq::Slabs::kAlignment, 0u);
+#if __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16
+  static_assert(!Makeable<Over>);
+  static_assert(Makeable<Small>);
+#else
+  EXPECT_THROW(delete new Over, std::bad_alloc);
+#endif
 }
 
 using SlabsThreaded = Slabs;
