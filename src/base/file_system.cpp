@@ -288,7 +288,7 @@ void FileSystem::Link(const Folder& at, std::string_view from, std::string_view 
   CheckName(from, at.path);
   CheckName(to, at.path);
   Before(Operation::Link, at.path / to);
-  if (linkat(at.descriptor, std::string(from).c_str(), at.descriptor, std::string(to).c_str(), 0) != 0) {
+  if (Platform::LinkFile(at.descriptor, std::string(from).c_str(), std::string(to).c_str()) != 0) {
     Fail("link", at.path / from);
   }
   After(Operation::Link, at.path / to, at.path / from, {});

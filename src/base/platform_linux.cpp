@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include "base/platform.h"
 
@@ -19,6 +20,8 @@ std::filesystem::path RunningProgram() {
 int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
   return renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE);
 }
+
+int LinkFile(int folder, const char* from, const char* to) { return linkat(folder, from, folder, to, 0); }
 
 void ReturnFreeMemory() { malloc_trim(0); }
 

@@ -1,11 +1,13 @@
 // A browser's, under Emscripten; the desktop's is beside this.
 #ifdef __EMSCRIPTEN__
 
+#include <array>
 #include <cerrno>
 
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/platform.h"
 
@@ -23,6 +25,35 @@ int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* 
   }
   if (errno != ENOENT) return -1;
   return renameat(fromFolder, from, toFolder, to);
+}
+
+// The page's file system has no second names: `to` is a copy, which serves as long as nothing writes into either file
+// in place, as the file layer never does.
+int LinkFile(int folder, const char* from, const char* to) {
+  const int source = openat(folder, from, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (source < 0) return -1;
+  struct stat status{};
+  const int target =
+      fstat(source, &status) == 0
+          ? openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, status.st_mode & 0777)
+          : -1;
+  bool copied = target >= 0;
+  std::array<char, 16384> block;
+  while (copied) {
+    const ssize_t count = read(source, block.data(), block.size());
+    if (count <= 0) {
+      copied = count == 0;
+      break;
+    }
+    copied = write(target, block.data(), count) == count;
+  }
+  const int error = errno;
+  close(source);
+  if (target >= 0) close(target);
+  if (copied) return 0;
+  if (target >= 0) unlinkat(folder, to, 0);
+  errno = error;
+  return -1;
 }
 
 // WebAssembly's memory only grows: what is free stays with the allocator for the next use.
