@@ -1,5 +1,8 @@
 #include <future>
 
+#include <fcntl.h>
+
+#include "base/platform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_loop.h"
 #include "savegame/save_test.h"
@@ -133,11 +136,9 @@ TEST_F(SaveFiles, AFlushNamesItsCommitOnlyOnceEveryNewFileIsOnTheDisk) {
                                              "remove n.103.dat.sum",  "syncdir db.0",
                                              "remove commit.dat",     "syncdir db.0"},
                     std::back_inserter(expected));
-  // Without hard links, the file becomes its generation before by a rename alone.
+  // Where a file can have no second name, not even a copy, it becomes its generation before by a rename alone.
   const auto probe = dataFolder.Write("probe", "");
-  std::error_code linking;
-  std::filesystem::create_hard_link(probe, dataFolder.Path() / "probe.link", linking);
-  if (linking) {
+  if (Platform::LinkFile(AT_FDCWD, probe.c_str(), (dataFolder.Path() / "probe.link").c_str()) != 0) {
     std::erase_if(expected, [](const std::string& step) {
       return step.starts_with("remove n.102.dat.prev.draft") || step.starts_with("remove db.dat.prev.draft");
     });
