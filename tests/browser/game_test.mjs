@@ -2,31 +2,20 @@
 // window, the hub, the choices and each of the six games look as the desktop draws them at the same size, and a
 // reload then comes back to the hub with the consent kept.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { browser, firstFrame, phone, root, serve } from "./harness.mjs";
+import { test } from "node:test";
+import { firstFrame, gameSession, phone } from "./harness.mjs";
 import { Tour, kStage } from "./tour.mjs";
 
-const folder = mkdtempSync(join(tmpdir(), "rq-game-"));
+const session = gameSession("game");
+const folder = session.folder;
 // Pictures of both sides at each scene, and the page's logs, for a look when one does not match.
 const kept = process.env.RQ_SHOTS;
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await browser();
-  server = await serve(join(root, "build", "web"));
-});
-after(async () => {
-  await chromium.close();
-  server.stop();
-  rmSync(folder, { recursive: true, force: true });
-});
 
 test("consent, the hub and each game look as on the desktop, and a reload keeps the consent", async () => {
-  const context = await chromium.newContext(phone);
+  const context = await session.chromium.newContext(phone);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(String(error)));
@@ -34,7 +23,7 @@ test("consent, the hub and each game look as on the desktop, and a reload keeps 
   page.on("console", (message) => log.push(message.text()));
   const tour = new Tour(page, folder, kept);
   try {
-    await page.goto(server.address);
+    await page.goto(session.server.address);
     await firstFrame(page, 120000);
     await tour.toHub();
     await tour.throughGames();

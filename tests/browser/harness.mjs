@@ -1,8 +1,11 @@
 // What the browser tests share: the site's server, and Debian's Chromium with SwiftShader for WebGL, started the way
 // that a phone-sized touch page gets it.
 import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { createInterface } from "node:readline";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -43,4 +46,20 @@ export function browser() {
 export async function firstFrame(page, timeout = 60000) {
   await page.waitForFunction(() => performance.getEntriesByName("first frame").length > 0, null, { timeout });
   return page.evaluate(() => performance.getEntriesByName("first frame")[0].startTime);
+}
+
+/// The game's site from build/web and a browser for it, there for the tests of the file that asks (`session.chromium`,
+/// `session.server`), with a folder of their own (`session.folder`) that goes with them.
+export function gameSession(name) {
+  const session = { folder: mkdtempSync(join(tmpdir(), `rq-${name}-`)) };
+  before(async () => {
+    session.chromium = await browser();
+    session.server = await serve(join(root, "build", "web"));
+  });
+  after(async () => {
+    await session.chromium.close();
+    session.server.stop();
+    rmSync(session.folder, { recursive: true, force: true });
+  });
+  return session;
 }

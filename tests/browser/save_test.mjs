@@ -1,26 +1,13 @@
 // Saves in the browser's storage: coins earned just before the tab is closed are there in the next one, and reloads
 // at random moments of the start, while the game writes its saves, always come back to a whole save.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { browser, firstFrame, phone, root, serve } from "./harness.mjs";
+import { test } from "node:test";
+import { firstFrame, gameSession, phone } from "./harness.mjs";
 import { Tour } from "./tour.mjs";
 
-const folder = mkdtempSync(join(tmpdir(), "rq-saves-"));
+const session = gameSession("saves");
+const folder = session.folder;
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await browser();
-  server = await serve(join(root, "build", "web"));
-});
-after(async () => {
-  await chromium.close();
-  server.stop();
-  rmSync(folder, { recursive: true, force: true });
-});
 
 const gameLog = (page) => page.evaluate(() => Module.readDataFile("rovat-quendle/game.log"));
 // The coins as the game reports them, at its start and after each change.
@@ -28,13 +15,13 @@ const coins = async (page) => [...(await gameLog(page)).matchAll(/property coin=
 
 async function opened(context) {
   const page = await context.newPage();
-  await page.goto(server.address);
+  await page.goto(session.server.address);
   await firstFrame(page, 120000);
   return page;
 }
 
 test("coins earned just before the tab closes are kept, and random reloads keep the save whole", async () => {
-  const context = await chromium.newContext(phone);
+  const context = await session.chromium.newContext(phone);
   let page = await opened(context);
   const tour = new Tour(page, folder);
   try {
