@@ -41,20 +41,26 @@ async function hubCoins(hand) {
 /// Whether each of Rovat's level windows shows its second level open and its third locked.
 async function rovatLevels(hand) {
   const open = {};
+  // Each window is let open fully before its button is pressed.
+  const settled = () => hand.wait(1500);
   await hand.tap("MainMenuManager.buttonPlay");
+  await settled();
+  await hand.tap("PopupSelectPlayer.buttonCharacterRovat");
   for (const mode of ["Feeding", "Crazy", "Jigsaw"]) {
-    await hand.tap("PopupSelectPlayer.buttonCharacterRovat");
-    await hand.tap(`PopupSelectRovatMiniGame.buttonRovat${mode}`);
+    const choice = `PopupSelectRovatMiniGame.buttonRovat${mode}`;
+    await hand.untilTappable(choice);
+    await settled();
+    await hand.tap(choice);
     const window = `Popup Pre Rovat ${mode} Mode`;
     await hand.untilTappable(`${window}/Content/Panel/Level 1`);
+    await settled();
     const locks = await Promise.all([2, 3].map(async (level) => {
       const [button] = await hand.fields(`${window}/Content/Panel/Level ${level}`);
       const mark = button.components.find((component) => component.class == "ButtonMiniGameLevel").fields.lockMark;
       return (await hand.fields(mark))[0].active;
     }));
     open[mode] = { second: !locks[0], third: !locks[1] };
-    await hand.page.keyboard.press("Escape");
-    await hand.untilTappable("PopupSelectPlayer.buttonCharacterRovat");
+    await hand.tap(`${window}/Content/Button Back`);
   }
   return open;
 }

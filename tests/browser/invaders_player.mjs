@@ -1,12 +1,9 @@
 // Wins the first invaders round with good aim: the knife is drawn back from the launcher towards whatever is nearest
 // to the brain, held a moment while the aim is taken again, and let go, about once a second.
-import { claimWin } from "./quendle_player.mjs";
+import { claimWin, isOver } from "./quendle_player.mjs";
 
 /// World units from the launcher to the finger while aiming.
 const kReach = 3.3;
-
-const isOver = async (hand) =>
-  (await hand.canTap("PopupWinQuendleClone.buttonNoThanks")) || (await hand.canTap("PopupLoseQuendleClone.buttonAdsRevive"));
 
 /// The invader nearest to the launcher, as a point of the world; none while there is none.
 async function nearest(hand, launcher) {
@@ -24,8 +21,8 @@ function finger(toPage, launcher, prey) {
 
 /// Plays the round to its win and answers the coins that the win brought.
 export async function playInvaders(hand) {
-  await hand.until("the first wave", async () => (await hand.read("QuendleInvadersManager.waveText")).startsWith("波1/"),
-                   30000);
+  const wave = () => hand.read("QuendleInvadersManager.waveText");
+  await hand.until("the first wave", async () => (await wave()).startsWith("波1/"), 30000);
   const toPage = await hand.worldMap();
   const [{ world: launcher }] = await hand.fields("KnifePick");
   const until = Date.now() + 600000;

@@ -11,7 +11,7 @@ const kKnife = "QuendleIQManager.knifeButton";
 const plain = (text) => text.replace(/<[^>]*>/g, "").trim();
 
 /// The rows of the question table: the fields that tell a question, and its right answer's number.
-export function questions(yaml = readFileSync(kTable, "utf8")) {
+function questions(yaml = readFileSync(kTable, "utf8")) {
   const rows = [];
   for (const line of yaml.split("\n")) {
     const field = /^\s*(-\s+)?(\w+):\s*(.*)$/.exec(line);
@@ -23,18 +23,21 @@ export function questions(yaml = readFileSync(kTable, "utf8")) {
   return rows.filter((row) => row.questionId);
 }
 
-/// The row of the question on the blackboard.
+/// The row of the question on the blackboard; null while there is none.
 async function onTheBoard(hand, rows) {
   const [text, second, picture] = await hand.askAll(["fields Blackboard Text/Question",
                                                      "fields Blackboard Text/Second Line",
                                                      "fields Blackboard Text/Picture"]);
+  // Between two questions the board may be empty.
+  if (!text.objects.length || !second.objects.length) return null;
   const shown = picture.objects[0];
   const image = shown?.active &&
                 shown.components.find((component) => component.class == "Image").fields.sprite.replace(/^.*\//, "");
-  const row = rows.find((candidate) => plain(candidate.questionContent2 ?? "") == plain(second.objects[0]?.text ?? "") &&
-    (image ? image.replace(/\.[^.]*$/, "") == candidate.questionContent
-           : plain(candidate.questionContent ?? "") == plain(text.objects[0]?.text ?? "")));
-  if (!row) throw new Error(`No such question: ${text.objects[0]?.text} ${second.objects[0]?.text} ${image}`);
+  const [asked, then] = [text, second].map((line) => plain(line.objects[0]?.text ?? ""));
+  const fits = (row) => (image ? image.replace(/\.[^.]*$/, "") == row.questionContent
+                                : plain(row.questionContent ?? "") == asked);
+  const row = rows.find((candidate) => plain(candidate.questionContent2 ?? "") == then && fits(candidate));
+  if (!row) throw new Error(`No such question: ${asked} ${then} ${image}`);
   return row;
 }
 

@@ -6,6 +6,12 @@ export async function coins(hand) {
   return Number(await hand.read("Coin Counter/Amount"));
 }
 
+/// Whether the round has ended in the win or the lose popup.
+export async function isOver(hand) {
+  return (await hand.canTap("PopupWinQuendleClone.buttonNoThanks")) ||
+         (await hand.canTap("PopupLoseQuendleClone.buttonAdsRevive"));
+}
+
 /// Waits for the win popup, takes its coins without an advertisement and answers how many came.
 export async function claimWin(hand, timeout = 60000) {
   await hand.untilTappable("PopupWinQuendleClone.buttonNoThanks", timeout);

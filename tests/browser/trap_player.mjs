@@ -1,6 +1,6 @@
 // Wins the first trap round as a careful player: the finger stays down on Quendle and drags it, at a person's pace,
 // to the spot that the lanes of the traps on the screen leave safest. It sees and reacts in the page's own time.
-import { claimWin } from "./quendle_player.mjs";
+import { claimWin, isOver } from "./quendle_player.mjs";
 
 const kTrapClasses = ["TrapBase", "TrapKnife", "TrapLaser"];
 /// World units a second that the finger moves at most.
@@ -46,7 +46,8 @@ function safestSpot(here, seen, range) {
       for (const lane of seen) {
         if (threatens(lane, spot, kWholeLane)) cost += 10;
         for (let step = 1; step <= kSteps; ++step) {
-          const between = [here[0] + ((spot[0] - here[0]) * step) / kSteps, here[1] + ((spot[1] - here[1]) * step) / kSteps];
+          const share = step / kSteps;
+          const between = [here[0] + (spot[0] - here[0]) * share, here[1] + (spot[1] - here[1]) * share];
           if (threatens(lane, between, lane.deadlyLength)) cost += 3;
         }
       }
@@ -55,9 +56,6 @@ function safestSpot(here, seen, range) {
   }
   return best;
 }
-
-const isOver = async (hand) =>
-  (await hand.canTap("PopupWinQuendleClone.buttonNoThanks")) || (await hand.canTap("PopupLoseQuendleClone.buttonNothanks"));
 
 /// Plays the round to its win and answers the coins that the win brought.
 export async function playTrap(hand) {
