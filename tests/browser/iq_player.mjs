@@ -23,13 +23,13 @@ function questions(yaml = readFileSync(kTable, "utf8")) {
   return rows.filter((row) => row.questionId);
 }
 
-/// The row of the question on the blackboard; null while there is none.
+/// What the blackboard shows, and the row of the table that asks it; none while there is none.
 async function onTheBoard(hand, rows) {
   const [text, second, picture] = await hand.askAll(["fields Blackboard Text/Question",
                                                      "fields Blackboard Text/Second Line",
                                                      "fields Blackboard Text/Picture"]);
-  // Between two questions the board may be empty.
-  if (!text.objects.length || !second.objects.length) return null;
+  // Between two questions the board may be empty, and a question is written on it a moment before it is read.
+  if (!text.objects.length || !second.objects.length) return {};
   const shown = picture.objects[0];
   const image = shown?.active &&
                 shown.components.find((component) => component.class == "Image").fields.sprite.replace(/^.*\//, "");
@@ -37,8 +37,7 @@ async function onTheBoard(hand, rows) {
   const fits = (row) => (image ? image.replace(/\.[^.]*$/, "") == row.questionContent
                                 : plain(row.questionContent ?? "") == asked);
   const row = rows.find((candidate) => plain(candidate.questionContent2 ?? "") == then && fits(candidate));
-  if (!row) throw new Error(`No such question: ${asked} ${then} ${image}`);
-  return row;
+  return { row, shown: `${asked} ${then} ${image || ""}` };
 }
 
 /// Plays the round to its win and answers the coins that the win brought.
@@ -46,12 +45,16 @@ export async function playIq(hand) {
   const rows = questions();
   let last = null;
   for (let answered = 0; answered < 40; ++answered) {
+    let shown = "nothing";
     const next = await hand.until("a question or the knife", async () => {
       if (await hand.canTap(kKnife)) return "knife";
       if (!(await hand.canTap("Answers/Answer 1"))) return null;
-      const row = await onTheBoard(hand, rows);
-      return row != last && row;
-    }, 30000);
+      const board = await onTheBoard(hand, rows);
+      shown = board.shown ?? shown;
+      return board.row != last && board.row;
+    }, 30000).catch((error) => {
+      throw new Error(`${error.message}; the board showed ${shown}`);
+    });
     if (next == "knife") {
       await hand.tap(kKnife);
       return claimWin(hand);
