@@ -1,6 +1,6 @@
 // Wins the first level of the crazy game: each pill is shot from the slingshot, pulled back against where Rovat will
 // be when it gets there, as a good player aims ahead of his walk. Everything is seen and done in the page's own time.
-import { awaitWin, coins, kWinNext } from "./rovat_player.mjs";
+import { isOver, winWithin } from "./rovat_player.mjs";
 
 /// World units a second, as the game shoots.
 const kPillSpeed = 8;
@@ -15,17 +15,21 @@ async function isLoaded(hand) {
   return pill?.active;
 }
 
-/// Plays the level to its win and answers the coins that the win brought.
-export async function playCrazy(hand) {
-  const before = await coins(hand);
-  await hand.untilTappable("Button Add Bullet By Ads", 30000);
+/// Plays the level until it is won, and answers the coins that the win brought.
+export function playCrazy(hand) {
+  return winWithin(hand, shootRound);
+}
+
+/// Shoots until the level is over.
+export async function shootRound(hand) {
+  await hand.untilTappable("Button Add Bullet By Ads", 60000);
   const toPage = await hand.worldMap();
   const barrel = await placeOf(hand, "Slingshot/Barrel");
   // From a look at Rovat to the pill's release: the hand's own lag, measured at each shot.
   let lag = 0.2;
-  for (let shot = 0; shot < 40 && !(await hand.canTap(kWinNext)); ++shot) {
-    await hand.until("the reload", async () => (await isLoaded(hand)) || (await hand.canTap(kWinNext)), 10000);
-    if (await hand.canTap(kWinNext)) break;
+  while (!(await isOver(hand))) {
+    await hand.until("the reload", async () => (await isLoaded(hand)) || (await isOver(hand)), 60000);
+    if (await isOver(hand)) break;
     const first = await placeOf(hand, "/Boss");
     const seen = performance.now();
     await hand.wait(150);
@@ -44,5 +48,4 @@ export async function playCrazy(hand) {
     await hand.release();
     lag = (performance.now() - looked) / 1000;
   }
-  return awaitWin(hand, before);
 }

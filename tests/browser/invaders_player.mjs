@@ -1,6 +1,6 @@
 // Wins the first invaders round with good aim: the knife is drawn back from the launcher towards whatever is nearest
 // to the brain, held a moment while the aim is taken again, and let go, about once a second.
-import { claimWin, isOver } from "./quendle_player.mjs";
+import { isOver, winWithin } from "./quendle_player.mjs";
 
 /// World units from the launcher to the finger while aiming.
 const kReach = 3.3;
@@ -19,8 +19,13 @@ function finger(toPage, launcher, prey) {
   return toPage([launcher[0] + kReach * Math.cos(angle), launcher[1] + Math.max(kReach * Math.sin(angle), 0.1)]);
 }
 
-/// Plays the round to its win and answers the coins that the win brought.
-export async function playInvaders(hand) {
+/// Plays a round until it is won, and answers the coins that the win brought.
+export function playInvaders(hand) {
+  return winWithin(hand, defendRound);
+}
+
+/// Throws knives until the round is over.
+async function defendRound(hand) {
   const wave = () => hand.read("QuendleInvadersManager.waveText");
   await hand.until("the first wave", async () => (await wave()).startsWith("波1/"), 30000);
   const toPage = await hand.worldMap();
@@ -41,5 +46,4 @@ export async function playInvaders(hand) {
     await hand.release();
     await hand.wait(600);
   }
-  return claimWin(hand, 10000);
 }

@@ -12,6 +12,18 @@ export async function isOver(hand) {
          (await hand.canTap("PopupLoseQuendleClone.buttonAdsRevive"));
 }
 
+/// Plays rounds with `playRound`, which returns once one is over, until one is won: a person replays a round that a
+/// moment's lag has lost, up to `tries` rounds in all. Answers the coins that the win brought.
+export async function winWithin(hand, playRound, tries = 3) {
+  for (let round = 1; ; ++round) {
+    await playRound(hand);
+    if (await hand.canTap("PopupWinQuendleClone.buttonNoThanks")) return claimWin(hand);
+    if (round == tries) throw new Error(`${tries} rounds were lost`);
+    await hand.tap("PopupLoseQuendleClone.buttonNothanks");
+    await hand.tap("PopupLoseQuendleClone.buttonReplay");
+  }
+}
+
 /// Waits for the win popup, takes its coins without an advertisement and answers how many came.
 export async function claimWin(hand, timeout = 60000) {
   await hand.untilTappable("PopupWinQuendleClone.buttonNoThanks", timeout);

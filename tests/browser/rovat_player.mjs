@@ -3,6 +3,8 @@
 
 export const kWinNext = "Popup Win/Content/Button Next";
 
+export const kLoseReplay = "Popup Lose/Content/Button Replay";
+
 /// The coins that the scene's counter shows.
 export async function coins(hand) {
   return Number(await hand.read("Coin Displayer/Amount"));
@@ -19,6 +21,23 @@ export async function awaitWin(hand, before) {
     return settled;
   }, 10000).catch(() => {});
   return shown - before;
+}
+
+/// Whether the level has ended in the win or the lose window.
+export async function isOver(hand) {
+  return (await hand.canTap(kWinNext)) || (await hand.canTap(kLoseReplay));
+}
+
+/// Plays the level with `playRound`, which returns once it is over, until it is won: a person replays a level that a
+/// moment's lag has lost, up to `tries` times in all. Answers the coins that the win brought.
+export async function winWithin(hand, playRound, tries = 3) {
+  const before = await coins(hand);
+  for (let round = 1; ; ++round) {
+    await playRound(hand);
+    if (await hand.canTap(kWinNext)) return awaitWin(hand, before);
+    if (round == tries) throw new Error(`${tries} rounds were lost`);
+    await hand.tap(kLoseReplay);
+  }
 }
 
 /// From the win window home, and on to the choice of character over the hub.

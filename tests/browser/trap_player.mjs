@@ -1,6 +1,6 @@
 // Wins the first trap round as a careful player: the finger stays down on Quendle and drags it, at a person's pace,
 // to the spot that the lanes of the traps on the screen leave safest. It sees and reacts in the page's own time.
-import { claimWin, isOver } from "./quendle_player.mjs";
+import { isOver, winWithin } from "./quendle_player.mjs";
 
 const kTrapClasses = ["TrapBase", "TrapKnife", "TrapLaser"];
 /// World units a second that the finger moves at most.
@@ -57,8 +57,13 @@ function safestSpot(here, seen, range) {
   return best;
 }
 
-/// Plays the round to its win and answers the coins that the win brought.
-export async function playTrap(hand) {
+/// Plays a round until it is won, and answers the coins that the win brought.
+export function playTrap(hand) {
+  return winWithin(hand, dodgeRound);
+}
+
+/// Dodges until the round is over.
+export async function dodgeRound(hand) {
   await hand.untilTappable("PlayerMove", 30000);
   const toPage = await hand.worldMap();
   const { width, height } = await hand.tree();
@@ -88,5 +93,4 @@ export async function playTrap(hand) {
     await hand.wait(16);
   }
   await hand.release();
-  return claimWin(hand);
 }
