@@ -3,6 +3,7 @@
 #include "core/norvo_rx.h"
 #include "engine/scene/frame_loop.h"
 #include "savegame/save_test.h"
+#include "savegame/storage/save_status.h"
 
 namespace rq::Norvo::SaveGameSystem {
 namespace {
@@ -91,18 +92,22 @@ TEST_F(SaveWriter, AFileNeverLacksItsNameWhileItIsReplaced) {
   EXPECT_EQ(missing, 0);
 }
 
-// Quitting while writing fails for a moment tries again; when it keeps failing, the log says what is lost.
+// Quitting while writing fails for a moment tries again; when it keeps failing, the log says what is lost, and the next
+// opening tells it once.
 TEST_F(SaveWriter, QuittingRetriesAndThenSaysWhatCouldNotBeSaved) {
   for (const int failures : {3, 1'000'000}) {
     SCOPED_TRACE(failures);
     std::filesystem::remove_all(Folder());
     int failed = 0;
     WatchedFiles disk;
-    const auto db = Open("0", disk);
+    auto db = Open("0", disk);
     (*db)["coins"].SetInt(5);
     db->SaveAllChangesImmediately();
-    disk.hook = [&](std::string_view operation, const auto&) {
-      if (operation == "create" && failed++ < failures) throw FileError("The disk is full", ENOSPC);
+    // The drafts are refused, as by a full disk; an empty file is still taken.
+    disk.hook = [&](std::string_view operation, const auto& path) {
+      if (operation == "create" && path.extension() == ".tmp" && failed++ < failures) {
+        throw FileError("The disk is full", ENOSPC);
+      }
     };
     (*db)["coins"].SetInt(6);
     NorvoRx::onApplicationQuit.Emit();
@@ -112,7 +117,12 @@ TEST_F(SaveWriter, QuittingRetriesAndThenSaysWhatCouldNotBeSaved) {
     const std::vector<std::string> errors = log.TakeErrors();
     if (saved) EXPECT_THAT(errors, IsEmpty());
     if (!saved) EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("db.dat"), HasSubstr("full"))));
-    (*db)["coins"].SetInt(7);
+    db.reset();
+    for (const auto told : {saved ? std::nullopt : std::optional(ENOSPC), std::optional<int>()}) {
+      db = Open("0", disk);
+      EXPECT_EQ(SaveStatus::TakeLostAtQuit(), told);
+      db.reset();
+    }
   }
 }
 
