@@ -111,19 +111,37 @@ TEST_F(SaveWriter, QuittingRetriesAndThenSaysWhatCouldNotBeSaved) {
     };
     (*db)["coins"].SetInt(6);
     NorvoRx::onApplicationQuit.Emit();
-    disk.hook = [](auto, auto) {};
     const bool saved = failures < 100;
     EXPECT_EQ(Stored("db.dat").find("6") != std::string::npos, saved);
     const std::vector<std::string> errors = log.TakeErrors();
     if (saved) EXPECT_THAT(errors, IsEmpty());
     if (!saved) EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("db.dat"), HasSubstr("full"))));
     db.reset();
+    log.TakeExceptions();
+    disk.hook = [](auto, auto) {};
     for (const auto told : {saved ? std::nullopt : std::optional(ENOSPC), std::optional<int>()}) {
       db = Open("0", disk);
       EXPECT_EQ(SaveStatus::TakeLostAtQuit(), told);
       db.reset();
     }
   }
+}
+
+// A quit that could not save, and then a close that could, leaves nothing for the next start to tell.
+TEST_F(SaveWriter, AQuitsMarkGoesOnceALaterWriteSaves) {
+  WatchedFiles disk;
+  auto db = Open("0", disk);
+  (*db)["coins"].SetInt(5);
+  disk.hook = [&](std::string_view operation, const auto& path) {
+    if (operation == "create" && path.extension() == ".tmp") throw FileError("The disk is full", ENOSPC);
+  };
+  NorvoRx::onApplicationQuit.Emit();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Quitting without saving")));
+  disk.hook = [](auto, auto) {};
+  db.reset();
+  db = Open("0", disk);
+  EXPECT_EQ((*db)["coins"].GetInt(), 5);
+  EXPECT_EQ(SaveStatus::TakeLostAtQuit(), std::nullopt);
 }
 
 }  // namespace

@@ -153,8 +153,12 @@ void FileStorage::OnApplicationQuit() {
         // An empty file, which a full disk still takes, and whose name holds the reason. Without it the log alone
         // tells.
         const auto* file = dynamic_cast<const FileError*>(&error);
+        const auto mark = rootFolderPath / fmt::format("{}{}", kLostAtQuitPrefix, file ? file->code : 0);
         try {
-          files.Write(rootFolderPath / fmt::format("{}{}", kLostAtQuitPrefix, file ? file->code : 0), "");
+          files.Write(mark, "");
+          const std::scoped_lock lock(markMutex);
+          lostAtQuitMark = mark;
+          hasLostAtQuitMark = true;
         } catch (const IoError&) {
         }
         return;
@@ -185,10 +189,17 @@ std::string FileStorage::Unsaved() const {
   return fmt::format("the changes to {} in {}", fmt::join(names, ", "), rootFolderPath.string());
 }
 
+void FileStorage::WithdrawLostAtQuitMark() {
+  const std::scoped_lock lock(markMutex);
+  if (!hasLostAtQuitMark.exchange(false)) return;
+  Log::Guard([this] { files.Remove(lostAtQuitMark); });
+}
+
 void FileStorage::WriteAndNote() {
   try {
     WriteBacklog();
     SaveStatus::NoteSuccess(this);
+    if (hasLostAtQuitMark) WithdrawLostAtQuitMark();
   } catch (const IoError& error) {
     SaveStatus::NoteFailure(this, error);
     throw;

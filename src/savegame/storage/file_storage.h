@@ -95,6 +95,8 @@ class FileStorage : public StorageService {
   void OnApplicationQuit();
   /// Takes the marks that quits left into `SaveStatus`.
   void TakeLostAtQuitMarks();
+  /// Removes the mark that this run's quit left, once a later write has saved what it could not.
+  void WithdrawLostAtQuitMark();
   /// Takes a snapshot and writes it, inside a frame or not. Throws `IoError`.
   void SaveNow();
   /// What the backlog holds, in a few words.
@@ -127,6 +129,9 @@ class FileStorage : public StorageService {
   std::atomic<bool> snapshotWanted = false;      ///< By the writer, of the main thread at the end of its frame.
   std::atomic<bool> snapshotHandedOver = false;  ///< To the writer, in the backlog.
   bool saveWanted = false;                       ///< A save asked for inside a frame; main thread only.
+  std::mutex markMutex;
+  std::filesystem::path lostAtQuitMark;  ///< Left by this run's quit; guarded by `markMutex`.
+  std::atomic<bool> hasLostAtQuitMark = false;
   WriterThread writer{[this] { RunWriterCycle(); }};
 };
 
