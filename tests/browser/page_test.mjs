@@ -1,6 +1,7 @@
-// The page around the running game: Terms and Privacy open in tabs of their own, a hidden page pauses the game and a
-// shown one resumes it, a rotation or a resize keeps the game with its canvas sharp, and vibrations reach
-// navigator.vibrate. The tests go one after another in one page, from the consent window to the IQ Test.
+// The page around the running game: the sound starts on the first tap, Terms and Privacy open in tabs of their own, a
+// hidden page pauses the game and a shown one resumes it, a rotation or a resize keeps the game with its canvas sharp,
+// a mouse drives it, and vibrations reach navigator.vibrate. The tests go one after another in one page, from the
+// consent window to the IQ Test.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { firstFrame, gameSession, phone } from "./harness.mjs";
@@ -51,6 +52,15 @@ test("the page around the game", async (t) => {
   try {
     await tour.step(null, ["until visible PopupGDPRManager.buttonAccept", "wait 3"], "consent");
     await tour.matches("consent");
+    await t.test("the sound starts on the first tap", async () => {
+      // Headless Chromium lets any page make sound: it is held back here as a phone's browser holds it.
+      const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
+      await page.evaluate(() => Module.SDL2.audioContext.suspend());
+      assert.equal(await sound(), "suspended");
+      await tour.touch({ x: 4, y: 4 });
+      await page.waitForFunction(() => Module.SDL2.audioContext.state == "running", null, { timeout: 5000 });
+    });
+
     await t.test("Terms and Privacy each open the site's page in a new tab, which has no hold on the game's", async () => {
       for (const [button, name] of [["buttonTermOfService", "terms"], ["buttonPrivacyPolicy", "privacy"]]) {
         const where = await tour.reference.where(`PopupGDPRManager.${button}`);
@@ -90,10 +100,15 @@ test("the page around the game", async (t) => {
       await tour.matches("consent");
     });
 
-    await t.test("a wrong answer's vibration reaches navigator.vibrate", async () => {
-      await tour.step("PopupGDPRManager.buttonAccept", ["until scene Main Menu", "wait 4"], "hub");
+    await t.test("a mouse drives the game as a finger does", async () => {
+      const accept = await tour.reference.where("PopupGDPRManager.buttonAccept");
+      await tour.step(null, ["tap PopupGDPRManager.buttonAccept", "until scene Main Menu", "wait 4"], "hub");
+      await page.mouse.click(accept.x, accept.y, { delay: 100 });
       await tour.scene("Main Menu");
       await tour.matches("hub", kStage);
+    });
+
+    await t.test("a wrong answer's vibration reaches navigator.vibrate", async () => {
       assert.deepEqual(await page.evaluate(() => window.vibrations), []);
       await tour.step("MainMenuManager.buttonPlay", ["wait 1.5"], "characters");
       await tour.matches("characters");
