@@ -1,5 +1,5 @@
 // The page around the running game: the sound starts on the first tap, Terms and Privacy open in tabs of their own, a
-// hidden page pauses the game and a shown one resumes it, a rotation or a resize keeps the game with its canvas sharp,
+// hidden page pauses the game and a shown one resumes it, a rotation or a resize keeps the game, sharp in the safe area,
 // a mouse drives it, and vibrations reach navigator.vibrate. The tests go one after another in one page, from the
 // consent window to the IQ Test.
 import assert from "node:assert/strict";
@@ -34,7 +34,7 @@ const look = () =>
     const canvas = document.getElementById("canvas");
     const { left, top, width, height } = canvas.getBoundingClientRect();
     return { left, top, width, height, ratio: devicePixelRatio, pixels: [canvas.width, canvas.height],
-             page: [innerWidth, innerHeight], scene: document.body.dataset.scene, holdings: Module.holdings(),
+             scene: document.body.dataset.scene, holdings: Module.holdings(),
              starts: performance.getEntriesByName("first frame").length };
   });
 
@@ -85,16 +85,24 @@ test("the page around the game", async (t) => {
       assert.match(log, /The page is hidden[^]*The page is shown/);
     });
 
-    await t.test("a rotation and a resize keep the game, drawn sharp at the page's pixel ratio over the whole page", async () => {
+    await t.test("a rotation and a resize keep the game, drawn sharp at the page's pixel ratio in the safe area", async () => {
       const before = await look();
-      for (const size of [{ width: 915, height: 412 }, { width: 600, height: 700 }, phone.viewport]) {
-        await page.setViewportSize(size);
+      const devtools = await context.newCDPSession(page);
+      const none = { top: 0, right: 0, bottom: 0, left: 0 };
+      const shapes = [
+        { width: 915, height: 412, insets: { ...none, right: 40, bottom: 20, left: 40 } },
+        { width: 600, height: 700, insets: { ...none, top: 30 } },
+        { ...phone.viewport, insets: none },
+      ];
+      for (const { width, height, insets } of shapes) {
+        // The notch and the corners move with the screen's turn, which the page learns of as it is resized.
+        await devtools.send("Emulation.setSafeAreaInsetsOverride", { insets });
+        await page.setViewportSize({ width, height });
         await page.waitForTimeout(1000);
         const now = await look();
-        assert.deepEqual(now.page, [size.width, size.height]);
-        // Headless Chromium has no safe area: the canvas is the whole page.
-        assert.deepEqual([now.left, now.top, now.width, now.height], [0, 0, size.width, size.height]);
-        assert.deepEqual(now.pixels, [Math.floor(size.width * now.ratio), Math.floor(size.height * now.ratio)]);
+        const inside = [insets.left, insets.top, width - insets.left - insets.right, height - insets.top - insets.bottom];
+        assert.deepEqual([now.left, now.top, now.width, now.height], inside);
+        assert.deepEqual(now.pixels, [Math.floor(inside[2] * now.ratio), Math.floor(inside[3] * now.ratio)]);
         assert.deepEqual([now.scene, now.holdings, now.starts], [before.scene, before.holdings, 1]);
       }
       await tour.matches("consent");
