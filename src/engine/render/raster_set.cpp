@@ -29,18 +29,13 @@ class Raster {
 
   bool IsReady() const { return ready; }
   size_t Bytes() const { return ready ? bitmap->Bytes() : 0; }
-  /// Packs the finished bitmap unless it is packed or on a page already, and tells what that took on. For the main
-  /// thread.
-  size_t Pack() {
-    if (!ready || bitmap->BytesHeld() != bitmap->Bytes()) return 0;
-    bitmap->Pack();
-    return bitmap->Bytes();
-  }
 
-  /// A picture that cannot be rasterised is logged once and stays blank.
+  /// A picture that cannot be rasterised is logged once and stays blank. The bitmap comes packed, by the thread that
+  /// makes it, as the atlas keeps it beside its page.
   const Bitmap& Finish() {
     std::call_once(once, [this] {
       if (!Log::Guard([this] { bitmap = image->Rasterize(size.x, size.y); })) bitmap = Bitmap(1, 1, {Pixel{}});
+      bitmap->Pack();
       ++made;
       ready = true;
     });
@@ -66,9 +61,7 @@ constexpr float kLowestStep = -8;
 constexpr float kHighestStep = 4;
 constexpr float kStretchAllowed = 0.25F;  // Of a step: a bitmap is enlarged by 9 % at most.
 constexpr float kLongestSide = 4096;
-constexpr int kFramesBeforeRasterizing = 4;       // A size that an animation only passes through is not worth a bitmap.
-constexpr int kFramesBeforePacking = 120;         // A bitmap undrawn for this long is packed,
-constexpr size_t kBytesPackedInAFrame = 1 << 20;  // this many bytes of them in a frame at most.
+constexpr int kFramesBeforeRasterizing = 4;  // A size that an animation only passes through is not worth a bitmap.
 
 struct Store {
   std::atomic<bool> background = false;
@@ -210,13 +203,6 @@ void RasterSet::EndFrame(size_t budget) {
     if (oldest == store.kept.end() || (*oldest)->lastFrame >= ending) break;
     bytes -= std::min(bytes, (*oldest)->Bytes());
     store.kept.erase(oldest);
-  }
-  // What is drawn in a scene's first frames stays as it is until the atlas takes it; the rest is packed a little at a
-  // time.
-  size_t packed = 0;
-  for (const std::shared_ptr<Raster>& raster : store.kept) {
-    if (packed >= kBytesPackedInAFrame) break;
-    if (raster->lastFrame < ending - kFramesBeforePacking) packed += raster->Pack();
   }
 }
 

@@ -62,6 +62,7 @@ Renderer::~Renderer() {
 void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls = 0;
   stages->list.coverage = {};
+  stages->atlas.BeginFrame();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   if (size.x <= 0 || size.y <= 0) return;

@@ -371,6 +371,30 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   atlas.LimitUploads(0);
   EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
 
+  // Growing a page copies its texture, which waits for what the frame has drawn from it; that waits for the next frame.
+  const Bitmap wide(1000, 300, std::vector(300'000, Pixel{0, 0, 255, 255}));
+  atlas.LimitUploads(64 << 20);
+  atlas.EndFrame();
+  EXPECT_FALSE(atlas.TryPlace(wide));
+  atlas.EndFrame();
+  atlas.BeginFrame();
+  const std::optional<AtlasRegion> placed = atlas.TryPlace(wide);
+  ASSERT_TRUE(placed);
+  for (const auto& [bitmap, colour] :
+       {std::pair<const Bitmap*, Pixel>(&bitmaps[0], {0, 0, 0, 255}), {&wide, Pixel{0, 0, 255, 255}}}) {
+    const AtlasRegion region = *atlas.TryPlace(*bitmap);
+    EXPECT_EQ(region.texture, placed->texture) << "one page holds both";
+    const Vec2 side = Vec2(bitmap->Width(), -bitmap->Height()) / region.extent;
+    const glm::ivec2 corner(region.At({0.5F, 0.5F}) * side);
+    const Gl::Object framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+    Pixel read;
+    glReadPixels(corner.x, corner.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &read);
+    EXPECT_EQ(read, colour) << "kept as the page grew";
+  }
+  Offscreen::Bind();
+
   // Without a limit, a frame shows everything at once, however large.
   const std::vector<Bitmap> strips = Strips(3);
   const Snapshot frame = ShowSketch([&](DrawList& list) {
@@ -379,7 +403,7 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.At(i * 100 + 50, 50), StripPixels(i)[0]) << i;
 }
 
-TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
+TEST_F(Drawing, ABitmapOnAPageKeepsItsPixelsPackedAndIsDrawnFromThemWhenItsPageHasGone) {
   // Bitmaps this large get pages of their own, and only a few idle ones are kept.
   constexpr int kSide = 640;
   const auto pattern = [](int seed) {
@@ -395,10 +419,13 @@ TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
   const Rect screen{{0, 0}, {kSide, kSide}};
 
   ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
-  EXPECT_TRUE(bitmaps[0].Pixels().empty());
+  Bitmap packed(kSide, kSide, pattern(0));
+  packed.Pack();
+  EXPECT_EQ(bitmaps[0].BytesHeld(), packed.BytesHeld());
+  const size_t onePage = Offscreen::Bind().TextureBytes();
   for (int i = 1; i < 5; ++i) ShowSketch([&](DrawList& list) { list.Draw(bitmaps[i], screen); });
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), onePage + 3 * kSide * kSide * sizeof(Pixel));
   EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
-  EXPECT_TRUE(bitmaps[4].Pixels().empty());
 
   const Snapshot again = ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
   for (const auto& [x, y] : {std::pair(0, 0), {17, 300}, {359, 639}}) {
@@ -426,7 +453,7 @@ TEST_F(Drawing, APackedBitmapIsDrawnAsIfItWereNot) {
     const Snapshot expected = ShowSketch([&](DrawList& list) { list.Draw(plain, where); });
     const Snapshot drawn = ShowSketch([&](DrawList& list) { list.Draw(packed, where); });
     EXPECT_EQ(drawn.pixels, expected.pixels) << side;
-    EXPECT_EQ(packed.BytesHeld(), 0U) << side;
+    EXPECT_EQ(plain.BytesHeld(), packed.BytesHeld()) << side << ": a page keeps what it holds packed beside it";
   }
 }
 
@@ -448,8 +475,9 @@ TEST_F(Drawing, APageOfItsOwnGoesWithItsBitmapOrGivesItBackPackedWhenLongUndrawn
   Offscreen::Capture();
   drawn = nullptr;
   for (int frame = 0; frame < 290; ++frame) Offscreen::Capture();
-  EXPECT_EQ(idle.BytesHeld(), 0U) << "a few seconds of rest do not cost it its page";
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), withPage) << "a few seconds of rest do not cost it its page";
   for (int frame = 0; frame < 20; ++frame) Offscreen::Capture();
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), withPage - 700 * 700 * sizeof(Pixel));
   EXPECT_LT(idle.BytesHeld(), idle.Bytes() / 100);
   EXPECT_EQ(idle.Pixels(), pattern);
   drawn = &idle;
@@ -468,7 +496,6 @@ TEST_F(Drawing, SharedPagesThatMostlyHoldWhatIsNoLongerDrawnArePackedAnew) {
   drawn = 1;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
   EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{1024 * 512 * 4});
-  EXPECT_EQ(bitmaps[0].BytesHeld(), 0U);
   for (int i = 1; i < 10; ++i) {
     EXPECT_EQ(bitmaps[i].Pixels(), pattern(i));
     EXPECT_LT(bitmaps[i].BytesHeld(), bitmaps[i].Bytes() / 100);
@@ -513,8 +540,9 @@ TEST_F(Drawing, ShortBitmapsFillInBesideATallOneOnASharedPage) {
   });
   EXPECT_THAT(frame.At(14, 30), kRed);
   EXPECT_THAT(frame.At(150, 115), kBlue);
-  EXPECT_TRUE(tall.Pixels().empty());
-  for (const Bitmap& bitmap : strips) EXPECT_TRUE(bitmap.Pixels().empty());
+  // A page packs each bitmap that it takes.
+  EXPECT_LT(tall.BytesHeld(), tall.Bytes() / 20);
+  for (const Bitmap& bitmap : strips) EXPECT_LT(bitmap.BytesHeld(), bitmap.Bytes() / 20);
   EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{2048 * 1024 * 4});
 }
 
@@ -545,17 +573,16 @@ TEST_F(Drawing, ASharedPageLeftUndrawnGivesItsBitmapsBackUnlessItIsTheLast) {
     for (int i = from; i < to; ++i) list.Draw(bitmaps[i], {{100, 100}, {200, 140}});
   });
   const size_t bothPages = Offscreen::Bind().TextureBytes();
-  EXPECT_TRUE(bitmaps[0].Pixels().empty());
 
   from = 10;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
   EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
-  EXPECT_TRUE(bitmaps[10].Pixels().empty());
-  EXPECT_LE(Offscreen::Bind().TextureBytes(), bothPages - 2048 * 2048 * 4);
+  const size_t lastPage = Offscreen::Bind().TextureBytes();
+  EXPECT_LE(lastPage, bothPages - 2048 * 2048 * 4);
 
   from = to = 0;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
-  EXPECT_TRUE(bitmaps[10].Pixels().empty());
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), lastPage);
 
   from = 9;
   to = 10;

@@ -51,37 +51,34 @@ Atlas::~Atlas() {
   for (Page& page : pages) GiveBack(page);
 }
 
-AtlasRegion Atlas::Place(const Bitmap& bitmap) {
+AtlasRegion Atlas::Place(const Bitmap& bitmap) { return *Locate(bitmap, false); }
+
+std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) { return Locate(bitmap, uploadLimit != 0); }
+
+std::optional<AtlasRegion> Atlas::Locate(const Bitmap& bitmap, bool mayWait) {
   const Bitmap::Home& home = *bitmap.home;
   const auto found = std::ranges::find(pages, home.page, &Page::id);
-  const bool large =
-      std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-  if (found == pages.end()) bytesUploaded += bitmap.Bytes();
-  Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
-  page.lastFrame = frame;
+  Page* page = found != pages.end() ? &*found : nullptr;
+  if (!page) {
+    if (mayWait && bytesUploaded >= uploadLimit) return std::nullopt;
+    const bool large = std::max(bitmap.width, bitmap.height) > kLongestSharedSide ||
+                       bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
+    page = large ? &UploadAlone(bitmap) : UploadShared(bitmap, mayWait);
+    if (!page) return std::nullopt;
+    bytesUploaded += bitmap.Bytes();
+  }
+  page->lastFrame = frame;
   bitmap.home->drawn = frame;
-  const Vec2 size(page.size);
-  return {page.texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
-          Vec2(bitmap.width, -bitmap.height) / size};
+  const Vec2 size(page->size);
+  return AtlasRegion{page->texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
+                     Vec2(bitmap.width, -bitmap.height) / size};
 }
 
-std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) {
-  const bool here = std::ranges::find(pages, bitmap.home->page, &Page::id) != pages.end();
-  if (!here && uploadLimit != 0 && bytesUploaded >= uploadLimit) return std::nullopt;
-  return Place(bitmap);
-}
-
-std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
-  if (!shared) return std::nullopt;
-  return Atlas::Reserve(size, skyline, room);
-}
-
-std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& skyline, glm::ivec2 room) {
+std::optional<Atlas::Spot> Atlas::Find(glm::ivec2 size, const std::vector<Skyline>& skyline, glm::ivec2 room) {
   if (room.x > kPageSide || room.y > kPageSide) return std::nullopt;
-  if (skyline.empty()) skyline.push_back({0, kPageSide, 0});
+  if (skyline.empty()) return Spot{0, {0, 0}, {GrownSide(size.x, room.x), GrownSide(size.y, room.y)}};
   // Where the texture grows least, and then lowest: a texture that grows while a frame is drawn costs a draw call.
-  std::optional<size_t> best;
-  int bestTop = 0;
+  std::optional<Spot> best;
   std::int64_t bestArea = 0;
   for (size_t first = 0; first < skyline.size() && skyline[first].left + room.x <= kPageSide; ++first) {
     int bottom = 0;
@@ -89,20 +86,21 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& 
       bottom = std::max(bottom, skyline[index].top);
     }
     if (bottom + room.y > kPageSide) continue;
-    const std::int64_t area =
-        std::int64_t{GrownSide(size.x, skyline[first].left + room.x)} * GrownSide(size.y, bottom + room.y);
-    if (!best || area < bestArea || (area == bestArea && bottom < bestTop)) {
-      best = first;
-      bestTop = bottom;
+    const glm::ivec2 grown(GrownSide(size.x, skyline[first].left + room.x), GrownSide(size.y, bottom + room.y));
+    const std::int64_t area = std::int64_t{grown.x} * grown.y;
+    if (!best || area < bestArea || (area == bestArea && bottom < best->corner.y)) {
+      best = Spot{first, {skyline[first].left, bottom}, grown};
       bestArea = area;
     }
   }
-  if (!best) return std::nullopt;
+  return best;
+}
 
-  const int left = skyline[*best].left;
-  const int right = left + room.x;
+void Atlas::Take(std::vector<Skyline>& skyline, const Spot& spot, glm::ivec2 room) {
+  if (skyline.empty()) skyline.push_back({0, kPageSide, 0});
+  const int right = spot.corner.x + room.x;
   // The stretches under the bitmap give way to it; the last of them may go on beyond its right edge.
-  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
+  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(spot.first);
   auto end = covered;
   while (end != skyline.end() && end->left + end->width <= right) ++end;
   if (end != skyline.end() && end->left < right) {
@@ -110,8 +108,7 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& 
     end->left = right;
   }
   covered = skyline.erase(covered, end);
-  skyline.insert(covered, {left, room.x, bestTop + room.y});
-  return glm::ivec2(left, bestTop);
+  skyline.insert(covered, {spot.corner.x, room.x, spot.corner.y + room.y});
 }
 
 std::span<const Pixel> Atlas::Rows(const Bitmap& bitmap) {
@@ -135,9 +132,24 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
   return page;
 }
 
-Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
+Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
   // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
   const glm::ivec2 room(bitmap.width + 2, bitmap.height + 2);
+  Page* page = nullptr;
+  std::optional<Spot> spot;
+  for (size_t index = 0; !spot; ++index) {
+    page = index < pages.size() ? &pages[index] : &AddPage(glm::ivec2(kFirstPageSide), true);
+    if (page->shared) spot = Find(page->size, page->skyline, room);
+  }
+  // Growing copies the texture, which waits for whatever the frame has drawn from it so far; between frames it waits
+  // for nothing.
+  if (mayWait && spot->grown != page->size) {
+    page->wanted = glm::max(page->wanted, spot->grown);
+    return nullptr;
+  }
+  Take(page->skyline, *spot, room);
+  Cover(*page, spot->grown);
+
   const auto stride = static_cast<size_t>(room.x);
   const auto rows = static_cast<size_t>(bitmap.height);
   uploaded = true;
@@ -149,21 +161,19 @@ Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
   }
   std::copy_n(&padded[stride], stride, padded.begin());
   std::copy_n(&padded[rows * stride], stride, &padded[(rows + 1) * stride]);
-
-  for (size_t index = 0;; ++index) {
-    Page& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kFirstPageSide), true);
-    const std::optional<glm::ivec2> corner = page.Reserve(room);
-    if (!corner) continue;
-    Cover(page, *corner + room);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    Upload(*corner, room, padded);
-    Settle(page, bitmap, *corner + 1);
-    return page;
-  }
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  Upload(spot->corner, room, padded);
+  Settle(*page, bitmap, spot->corner + 1);
+  return page;
 }
 
-void Atlas::Cover(Page& page, glm::ivec2 end) {
-  const glm::ivec2 size(GrownSide(page.size.x, end.x), GrownSide(page.size.y, end.y));
+void Atlas::BeginFrame() {
+  for (Page& page : pages) Cover(page, page.wanted);
+  RepackSparsePages();
+}
+
+void Atlas::Cover(Page& page, glm::ivec2 wanted) {
+  const glm::ivec2 size = glm::max(page.size, wanted);
   if (size == page.size) return;
   Gl::Object texture = Gl::MakeTexture(size);
   {
@@ -178,26 +188,15 @@ void Atlas::Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner) {
   Bitmap::Home& home = *bitmap.home;
   home.page = page.id;
   home.corner = corner;
-  std::vector<Pixel>().swap(home.pixels);
-  std::vector<std::uint8_t>().swap(home.packed);
+  // Packed, they are kept beside the page for little, and the page can go without reading it back.
+  if (home.packed.empty()) home.Pack(home.pixels);
   page.residents.push_back({bitmap.home, {bitmap.width, bitmap.height}});
 }
 
-void Atlas::GiveBack(Page& page) const {
-  std::optional<Reading> reading;
-  std::vector<Pixel> rows;
+void Atlas::GiveBack(Page& page) {
   for (const Resident& resident : page.residents) {
     const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
-    if (!home || home->page != page.id) continue;
-    if (!reading) reading.emplace(page.texture);
-    // What was drawn just now is likely to be drawn again at once, and is not worth packing.
-    const bool again = home->drawn >= frame - 1;
-    std::vector<Pixel>& into = again ? home->pixels : rows;
-    into.resize(static_cast<size_t>(resident.size.x) * resident.size.y);
-    glReadPixels(home->corner.x, home->corner.y, resident.size.x, resident.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                 into.data());
-    home->page = 0;
-    if (!again) home->Pack(rows);
+    if (home && home->page == page.id) home->page = 0;
   }
   page.residents.clear();
 }
@@ -215,7 +214,6 @@ void Atlas::EndFrame() {
   }
   DropSpilledPages();
   DropIdlePages();
-  RepackSparsePages();
   ++frame;
 }
 
@@ -273,10 +271,11 @@ std::int64_t Atlas::PlaceAnew() {
     for (size_t index = 0;; ++index) {
       if (index == trials.size()) trials.push_back({glm::ivec2(kFirstPageSide), {}});
       Trial& trial = trials[index];
-      if (const std::optional<glm::ivec2> corner = Reserve(trial.size, trial.skyline, room)) {
-        trial.size = {GrownSide(trial.size.x, corner->x + room.x), GrownSide(trial.size.y, corner->y + room.y)};
+      if (const std::optional<Spot> spot = Find(trial.size, trial.skyline, room)) {
+        Take(trial.skyline, *spot, room);
+        trial.size = spot->grown;
         move.trial = index;
-        move.to = *corner + 1;
+        move.to = spot->corner + 1;
         trialsUsed = std::max(trialsUsed, index + 1);
         break;
       }
@@ -341,7 +340,7 @@ void Atlas::RepackSparsePages() {
   }
   size_t index = 0;
   std::erase_if(pages, [&](const Page& page) { return index++ < firstNew && page.shared; });
-  firstFrameOfPages = frame + 1;
+  firstFrameOfPages = frame;
 }
 
 size_t Atlas::Bytes() const {

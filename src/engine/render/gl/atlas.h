@@ -22,9 +22,9 @@ struct AtlasRegion {
 };
 
 /// The textures that hold what is being drawn. Small bitmaps share pages, each texture only as large as what it holds;
-/// a large one gets a page of its own. A page takes the pixels of the bitmaps on it, and gives them back to those that
-/// still live when it goes. Nothing is ever taken out of a page: once they spill over, all go, and the next frame
-/// brings back what it needs. A shared page that has gone undrawn for some seconds goes too, unless it is the last.
+/// a large one gets a page of its own. The bitmaps on a page keep their pixels packed, so that a page goes without
+/// being read back. Nothing is ever taken out of a page: once they spill over, all go, and the next frame brings back
+/// what it needs. A shared page that has gone undrawn for some seconds goes too, unless it is the last.
 class Atlas {
  public:
   Atlas() = default;
@@ -35,11 +35,15 @@ class Atlas {
 
   /// Uploads the bitmap unless it is here already. The region holds to the end of the frame.
   AtlasRegion Place(const Bitmap& bitmap);
-  /// The same, unless the bitmap is not here yet and the frame has uploaded its share already: then nothing, and the
-  /// caller draws it in a later frame.
+  /// The same, unless the bitmap is not here yet and the frame has uploaded its share already, or a page would have to
+  /// grow for it: then nothing, and the caller draws it in a later frame.
   std::optional<AtlasRegion> TryPlace(const Bitmap& bitmap);
-  /// Lets `TryPlace` upload about this many bytes in a frame, and always the first bitmap; 0 sets no limit.
+  /// Lets `TryPlace` upload about this many bytes in a frame, and always the first bitmap, and grow pages only in
+  /// `BeginFrame`; 0 sets no limit.
   void LimitUploads(size_t bytesPerFrame) { uploadLimit = bytesPerFrame; }
+  /// Grows the pages that `TryPlace` found too small, and packs sparse ones anew. Before the frame draws anything, when
+  /// copying a texture waits for no drawing.
+  void BeginFrame();
   /// Frees the pages that are no longer worth keeping.
   void EndFrame();
   /// The memory that the pages take.
@@ -61,9 +65,6 @@ class Atlas {
   };
 
   struct Page {
-    /// Finds room on the page as it will be when it has grown to its full size.
-    std::optional<glm::ivec2> Reserve(glm::ivec2 room);
-
     std::uint64_t id;
     glm::ivec2 size;  ///< Of its texture.
     bool shared;
@@ -71,24 +72,36 @@ class Atlas {
     std::vector<Skyline> skyline;
     std::vector<Resident> residents;
     std::int64_t lastFrame = 0;
+    glm::ivec2 wanted{};  ///< The size that it is to grow to before the next frame.
   };
 
-  /// A page's room for a bitmap, as it will be when the page has grown to its full size, if there is any.
-  static std::optional<glm::ivec2> Reserve(glm::ivec2 size, std::vector<Skyline>& skyline, glm::ivec2 room);
+  /// Room for a bitmap on a page, found as the page will be when it has grown to its full size.
+  struct Spot {
+    size_t first;  ///< The first stretch of the skyline that it covers.
+    glm::ivec2 corner;
+    glm::ivec2 grown;  ///< The page's size once it holds it.
+  };
+
+  /// Where a page of that size and skyline has room, if it has any.
+  static std::optional<Spot> Find(glm::ivec2 size, const std::vector<Skyline>& skyline, glm::ivec2 room);
+  /// Marks the room as taken.
+  static void Take(std::vector<Skyline>& skyline, const Spot& spot, glm::ivec2 room);
+  /// Where the bitmap lies once it is here; nothing when `mayWait` lets it wait for a later frame.
+  std::optional<AtlasRegion> Locate(const Bitmap& bitmap, bool mayWait);
   /// Places what is moving on trial pages, and tells the room that they take.
   std::int64_t PlaceAnew();
   /// The bitmap's rows from the top; they last until the next call.
   std::span<const Pixel> Rows(const Bitmap& bitmap);
   Page& AddPage(glm::ivec2 size, bool shared);
   Page& UploadAlone(const Bitmap& bitmap);
-  Page& UploadShared(const Bitmap& bitmap);
-  /// Grows the page's texture until it reaches `end`, keeping what it holds.
-  void Cover(Page& page, glm::ivec2 end);
+  /// Nothing when `mayWait` and a page would have to grow first, as it does before the next frame.
+  Page* UploadShared(const Bitmap& bitmap, bool mayWait);
+  /// Grows the page's texture to at least that size, keeping what it holds.
+  void Cover(Page& page, glm::ivec2 wanted);
   /// Hands the pixels to the page.
   static void Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner);
-  /// Copies the pixels of the bitmaps on the page that still live back into them, packed unless they were drawn just
-  /// now.
-  void GiveBack(Page& page) const;
+  /// Tells the bitmaps on the page that still live that they are no longer on it; their packed pixels stay theirs.
+  static void GiveBack(Page& page);
   void DropSpilledPages();
   void DropIdlePages();
   /// Moves what was drawn lately from the shared pages onto new ones when they would take half the room or less, and
