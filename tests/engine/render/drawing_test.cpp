@@ -371,15 +371,24 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   atlas.LimitUploads(0);
   EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
 
-  // Growing a page copies its texture, which waits for what the frame has drawn from it; that waits for the next frame.
+  // A page grows between frames, taking what it holds again a frame's share at a time, and draws from its old texture
+  // meanwhile.
   const Bitmap wide(1000, 300, std::vector(300'000, Pixel{0, 0, 255, 255}));
-  atlas.LimitUploads(64 << 20);
+  atlas.LimitUploads(64 * 64 * sizeof(Pixel));
   atlas.EndFrame();
+  const GLuint before = atlas.TryPlace(bitmaps[0])->texture;
   EXPECT_FALSE(atlas.TryPlace(wide));
-  atlas.EndFrame();
-  atlas.BeginFrame();
-  const std::optional<AtlasRegion> placed = atlas.TryPlace(wide);
+  int frames = 0;
+  std::optional<AtlasRegion> placed;
+  while (!placed && frames < 10) {
+    atlas.EndFrame();
+    atlas.BeginFrame();
+    ++frames;
+    placed = atlas.TryPlace(wide);
+    if (frames == 1) EXPECT_EQ(atlas.TryPlace(bitmaps[0])->texture, before);
+  }
   ASSERT_TRUE(placed);
+  EXPECT_EQ(frames, 4) << "a bitmap a frame, and then the one that waited";
   for (const auto& [bitmap, colour] :
        {std::pair<const Bitmap*, Pixel>(&bitmaps[0], {0, 0, 0, 255}), {&wide, Pixel{0, 0, 255, 255}}}) {
     const AtlasRegion region = *atlas.TryPlace(*bitmap);

@@ -133,7 +133,6 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
 }
 
 Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
-  // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
   const glm::ivec2 room(bitmap.width + 2, bitmap.height + 2);
   Page* page = nullptr;
   std::optional<Spot> spot;
@@ -149,32 +148,60 @@ Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
   }
   Take(page->skyline, *spot, room);
   Cover(*page, spot->grown);
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  Upload(spot->corner, room, Padded(*bitmap.home));
+  Settle(*page, bitmap, spot->corner + 1);
+  return page;
+}
 
-  const auto stride = static_cast<size_t>(room.x);
-  const auto rows = static_cast<size_t>(bitmap.height);
+std::span<const Pixel> Atlas::Padded(const Bitmap::Home& home) {
+  // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
+  const size_t stride = home.width + 2;
+  const size_t rows = home.height;
   uploaded = true;
-  padded.resize(stride * room.y);
-  bitmap.home->CopyTo(&padded[stride + 1], stride);
+  padded.resize(stride * (rows + 2));
+  home.CopyTo(&padded[stride + 1], stride);
   for (size_t row = 1; row <= rows; ++row) {
     padded[row * stride] = padded[row * stride + 1];
     padded[row * stride + stride - 1] = padded[row * stride + stride - 2];
   }
   std::copy_n(&padded[stride], stride, padded.begin());
   std::copy_n(&padded[rows * stride], stride, &padded[(rows + 1) * stride]);
-  glBindTexture(GL_TEXTURE_2D, page->texture);
-  Upload(spot->corner, room, padded);
-  Settle(*page, bitmap, spot->corner + 1);
-  return page;
+  return {padded.data(), stride * (rows + 2)};
 }
 
 void Atlas::BeginFrame() {
-  for (Page& page : pages) Cover(page, page.wanted);
+  for (Page& page : pages) Grow(page);
   RepackSparsePages();
+}
+
+void Atlas::Grow(Page& page) {
+  if (glm::all(glm::lessThanEqual(page.wanted, page.size))) return;
+  // The larger texture takes the bitmaps from their packed pixels, a frame's share of uploads at a time, while the
+  // page goes on drawing from the one it has; reading a texture back would wait for the driver.
+  if (!page.growing || page.growing->size != glm::max(page.size, page.wanted)) {
+    const glm::ivec2 size = glm::max(page.size, page.wanted);
+    page.growing.emplace(Gl::MakeTexture(size), size);
+  }
+  Growing& growing = *page.growing;
+  glBindTexture(GL_TEXTURE_2D, growing.texture);
+  for (; growing.copied < page.residents.size(); ++growing.copied) {
+    if (uploadLimit != 0 && bytesUploaded >= uploadLimit) return;
+    const Resident& resident = page.residents[growing.copied];
+    const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
+    if (!home || home->page != page.id) continue;
+    Upload(home->corner - 1, resident.size + 2, Padded(*home));
+    bytesUploaded += sizeof(Pixel) * resident.size.x * resident.size.y;
+  }
+  retired.push_back(std::exchange(page.texture, std::move(growing.texture)));
+  page.size = growing.size;
+  page.growing.reset();
 }
 
 void Atlas::Cover(Page& page, glm::ivec2 wanted) {
   const glm::ivec2 size = glm::max(page.size, wanted);
   if (size == page.size) return;
+  page.growing.reset();
   Gl::Object texture = Gl::MakeTexture(size);
   {
     const Reading reading(page.texture);

@@ -38,11 +38,11 @@ class Atlas {
   /// The same, unless the bitmap is not here yet and the frame has uploaded its share already, or a page would have to
   /// grow for it: then nothing, and the caller draws it in a later frame.
   std::optional<AtlasRegion> TryPlace(const Bitmap& bitmap);
-  /// Lets `TryPlace` upload about this many bytes in a frame, and always the first bitmap, and grow pages only in
-  /// `BeginFrame`; 0 sets no limit.
+  /// Lets `TryPlace` and the pages that grow upload about this many bytes in a frame, always at least one bitmap, and
+  /// lets pages grow only in `BeginFrame`; 0 sets no limit.
   void LimitUploads(size_t bytesPerFrame) { uploadLimit = bytesPerFrame; }
-  /// Grows the pages that `TryPlace` found too small, and packs sparse ones anew. Before the frame draws anything, when
-  /// copying a texture waits for no drawing.
+  /// Goes on growing the pages that `TryPlace` found too small, and packs sparse ones anew. Before the frame draws
+  /// anything.
   void BeginFrame();
   /// Frees the pages that are no longer worth keeping.
   void EndFrame();
@@ -64,6 +64,13 @@ class Atlas {
     glm::ivec2 size;
   };
 
+  /// A larger texture that a page is to take once it holds all that the page does.
+  struct Growing {
+    Gl::Object texture;
+    glm::ivec2 size;
+    size_t copied = 0;  ///< Of the page's residents.
+  };
+
   struct Page {
     std::uint64_t id;
     glm::ivec2 size;  ///< Of its texture.
@@ -72,7 +79,8 @@ class Atlas {
     std::vector<Skyline> skyline;
     std::vector<Resident> residents;
     std::int64_t lastFrame = 0;
-    glm::ivec2 wanted{};  ///< The size that it is to grow to before the next frame.
+    glm::ivec2 wanted{};  ///< The size that it is to grow to between frames.
+    std::optional<Growing> growing;
   };
 
   /// Room for a bitmap on a page, found as the page will be when it has grown to its full size.
@@ -96,8 +104,12 @@ class Atlas {
   Page& UploadAlone(const Bitmap& bitmap);
   /// Nothing when `mayWait` and a page would have to grow first, as it does before the next frame.
   Page* UploadShared(const Bitmap& bitmap, bool mayWait);
-  /// Grows the page's texture to at least that size, keeping what it holds.
+  /// Grows the page's texture to at least that size at once, keeping what it holds.
   void Cover(Page& page, glm::ivec2 wanted);
+  /// Goes on growing the page to its wanted size, as far as the frame's uploads allow.
+  void Grow(Page& page);
+  /// The bitmap's pixels with a border, for a shared page; they last until the next call.
+  std::span<const Pixel> Padded(const Bitmap::Home& home);
   /// Hands the pixels to the page.
   static void Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner);
   /// Tells the bitmaps on the page that still live that they are no longer on it; their packed pixels stay theirs.
