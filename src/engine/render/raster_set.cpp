@@ -71,6 +71,8 @@ struct Store {
   std::mutex mutex;
   std::vector<std::shared_ptr<Raster>> kept;
   std::atomic<int> rasterizing = 0;  ///< Bitmaps that the task pool has yet to finish.
+  bool blank = false;                ///< Whether the frame has drawn a picture that had no bitmap yet.
+  bool hadAll = true;
 };
 
 void FinishInBackground(std::shared_ptr<Raster> raster) {
@@ -121,7 +123,7 @@ void RasterSet::Prepare() {
 }
 
 const Bitmap& RasterSet::At(float scale) {
-  const Store& store = Immortal<Store>();
+  Store& store = Immortal<Store>();
   const float natural = store.naturalScale;
   if (scale == lastDrawn.scale && natural == lastDrawn.naturalScale) {
     if (const std::shared_ptr<Raster> raster = lastDrawn.raster.lock(); raster && raster->IsReady()) {
@@ -141,6 +143,7 @@ const Bitmap& RasterSet::At(float scale) {
   if (!standIn) {
     // Nothing of the picture is ready yet: it shows once the pool has made it, and the frame does not wait.
     FinishInBackground(wanted);
+    store.blank = true;
     return Blank();
   }
   if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
@@ -190,6 +193,7 @@ void RasterSet::SetNaturalScale(float scale) { Immortal<Store>().naturalScale = 
 void RasterSet::EndFrame(size_t budget) {
   Store& store = Immortal<Store>();
   const std::int64_t ending = store.frame++;
+  store.hadAll = !std::exchange(store.blank, false);
   size_t bytes = BytesKept();
   const std::scoped_lock lock(store.mutex);
   std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
@@ -207,6 +211,8 @@ void RasterSet::EndFrame(size_t budget) {
 }
 
 int RasterSet::Made() { return made; }
+
+bool RasterSet::HadAll() { return Immortal<Store>().hadAll; }
 
 size_t RasterSet::BytesKept() {
   Store& store = Immortal<Store>();

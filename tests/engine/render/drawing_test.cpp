@@ -354,6 +354,33 @@ TEST_F(Drawing, ASpritesSolidStretchesNeedNoBlendingAndLookTheSame) {
   }
 }
 
+TEST_F(Drawing, ALargeBitmapComesAFramesShareOfRowsAtATime) {
+  Offscreen::Bind();
+  Atlas atlas;
+  constexpr int kSide = 700;
+  atlas.LimitUploads(100 * kSide * sizeof(Pixel));
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < kSide; ++y)
+    pixels.insert(pixels.end(), kSide, Pixel{0, static_cast<std::uint8_t>(y / 3), 0, 255});
+  const Bitmap large(kSide, kSide, pixels);
+  const Bitmap next(kSide, kSide, pixels);
+  int frames = 1;
+  std::optional<AtlasRegion> region;
+  for (; !(region = atlas.TryPlace(large)) && frames < 20; ++frames) {
+    EXPECT_FALSE(atlas.TryPlace(next)) << "one at a time";
+    atlas.EndFrame();
+  }
+  ASSERT_TRUE(region);
+  EXPECT_EQ(frames, 9) << "a frame to make the texture, one to unpack, and seven of a hundred rows";
+  const Gl::Object framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region->texture, 0);
+  std::vector<Pixel> read(pixels.size());
+  glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+  EXPECT_EQ(read, pixels);
+  Offscreen::Bind();
+}
+
 TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   Offscreen::Bind();
   Atlas atlas;
@@ -366,6 +393,7 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   EXPECT_FALSE(atlas.TryPlace(bitmaps[1]));
   EXPECT_TRUE(atlas.TryPlace(bitmaps[0])) << "what is here already is always drawn";
   atlas.EndFrame();
+  EXPECT_FALSE(atlas.PlacedAll());
   EXPECT_TRUE(atlas.TryPlace(bitmaps[1]));
   EXPECT_FALSE(atlas.TryPlace(bitmaps[2]));
   atlas.LimitUploads(0);
@@ -376,6 +404,9 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   const Bitmap wide(1000, 300, std::vector(300'000, Pixel{0, 0, 255, 255}));
   atlas.LimitUploads(64 * 64 * sizeof(Pixel));
   atlas.EndFrame();
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
+  atlas.EndFrame();
+  EXPECT_TRUE(atlas.PlacedAll());
   const GLuint before = atlas.TryPlace(bitmaps[0])->texture;
   EXPECT_FALSE(atlas.TryPlace(wide));
   int frames = 0;

@@ -174,9 +174,13 @@ TEST_F(SceneryThreaded, APictureDrawnBeforeAnyBitmapOfItIsReadyShowsNothingRathe
   const Sprite wall(R"(<svg width="720" height="1280"><path d="M0 0h9v9z"/></svg>)", "wall.svg");
   const Bitmap& early = wall.BitmapAt(0.5F);
   EXPECT_EQ(early.Pixels(), std::vector{Pixel{}});
+  RasterSet::EndFrame(1 << 30);
+  EXPECT_FALSE(RasterSet::HadAll());
   held = false;
   TaskPool::WaitUntilIdle();
   EXPECT_EQ(wall.BitmapAt(0.5F).Width(), 360) << "the size that was asked for is made meanwhile";
+  RasterSet::EndFrame(1 << 30);
+  EXPECT_TRUE(RasterSet::HadAll());
   RasterSet::SetBackground(false);
 }
 

@@ -53,19 +53,27 @@ Atlas::~Atlas() {
 
 AtlasRegion Atlas::Place(const Bitmap& bitmap) { return *Locate(bitmap, false); }
 
-std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) { return Locate(bitmap, uploadLimit != 0); }
+std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) {
+  std::optional<AtlasRegion> region = Locate(bitmap, uploadLimit != 0);
+  waited |= !region;
+  return region;
+}
 
 std::optional<AtlasRegion> Atlas::Locate(const Bitmap& bitmap, bool mayWait) {
   const Bitmap::Home& home = *bitmap.home;
   const auto found = std::ranges::find(pages, home.page, &Page::id);
   Page* page = found != pages.end() ? &*found : nullptr;
   if (!page) {
-    if (mayWait && bytesUploaded >= uploadLimit) return std::nullopt;
     const bool large = std::max(bitmap.width, bitmap.height) > kLongestSharedSide ||
                        bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-    page = large ? &UploadAlone(bitmap) : UploadShared(bitmap, mayWait);
+    if (large && mayWait) {
+      page = Arrive(bitmap);
+    } else {
+      if (mayWait && bytesUploaded >= uploadLimit) return std::nullopt;
+      page = large ? &UploadAlone(bitmap) : UploadShared(bitmap, mayWait);
+      if (page) bytesUploaded += bitmap.Bytes();
+    }
     if (!page) return std::nullopt;
-    bytesUploaded += bitmap.Bytes();
   }
   page->lastFrame = frame;
   bitmap.home->drawn = frame;
@@ -132,6 +140,39 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
   return page;
 }
 
+Atlas::Page* Atlas::Arrive(const Bitmap& bitmap) {
+  // One at a time, each into a texture made in a frame of its own, as making one clears its memory.
+  if (arrival && arrival->home.lock() != bitmap.home) return nullptr;
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  if (!arrival) {
+    if (std::exchange(madeTexture, true)) return nullptr;
+    arrival.emplace(bitmap.home, Gl::MakeTexture(size));
+    arrival->asked = frame;
+    return nullptr;
+  }
+  arrival->asked = frame;
+  if (bytesUploaded >= uploadLimit) return nullptr;
+  if (arrival->rows.empty()) {
+    // Unpacking takes about as long as uploading the frame's share.
+    arrival->rows.resize(bitmap.Bytes() / sizeof(Pixel));
+    bitmap.home->CopyTo(arrival->rows.data(), bitmap.width);
+    bytesUploaded += uploadLimit;
+    return nullptr;
+  }
+  const size_t row = sizeof(Pixel) * bitmap.width;
+  const int rows = std::clamp(static_cast<int>((uploadLimit - bytesUploaded) / row), 1, size.y - arrival->done);
+  glBindTexture(GL_TEXTURE_2D, arrival->texture);
+  Upload({0, arrival->done}, {size.x, rows},
+         std::span(arrival->rows).subspan(static_cast<size_t>(arrival->done) * size.x));
+  arrival->done += rows;
+  bytesUploaded += row * rows;
+  if (arrival->done < size.y) return nullptr;
+  Page& page = pages.emplace_back(++lastPageId, size, false, std::move(arrival->texture));
+  arrival.reset();
+  Settle(page, bitmap, {0, 0});
+  return &page;
+}
+
 Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
   const glm::ivec2 room(bitmap.width + 2, bitmap.height + 2);
   Page* page = nullptr;
@@ -180,6 +221,7 @@ void Atlas::Grow(Page& page) {
   // The larger texture takes the bitmaps from their packed pixels, a frame's share of uploads at a time, while the
   // page goes on drawing from the one it has; reading a texture back would wait for the driver.
   if (!page.growing || page.growing->size != glm::max(page.size, page.wanted)) {
+    if (uploadLimit != 0 && std::exchange(madeTexture, true)) return;
     const glm::ivec2 size = glm::max(page.size, page.wanted);
     page.growing.emplace(Gl::MakeTexture(size), size);
   }
@@ -231,6 +273,10 @@ void Atlas::GiveBack(Page& page) {
 void Atlas::EndFrame() {
   retired.clear();
   bytesUploaded = 0;
+  placedAll = !std::exchange(waited, false);
+  madeTexture = false;
+  // A bitmap that stops being drawn before it is all here is not worth the rest.
+  if (arrival && arrival->asked < frame) arrival.reset();
   // Room for pixels on their way to a page is kept while pictures keep coming; new memory costs more than copying.
   if (uploaded) {
     lastUpload = frame;

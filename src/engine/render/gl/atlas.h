@@ -48,6 +48,8 @@ class Atlas {
   void EndFrame();
   /// The memory that the pages take.
   size_t Bytes() const;
+  /// Whether `TryPlace` placed everything in the last frame that ended.
+  bool PlacedAll() const { return placedAll; }
 
  private:
   /// A stretch of a page's columns that are taken up to the same row; together they span the page's full width, left
@@ -62,6 +64,15 @@ class Atlas {
   struct Resident {
     std::weak_ptr<Bitmap::Home> home;
     glm::ivec2 size;
+  };
+
+  /// A large bitmap on its way to a page of its own, a frame's share of rows at a time.
+  struct Arrival {
+    std::weak_ptr<Bitmap::Home> home;
+    Gl::Object texture;
+    std::vector<Pixel> rows{};  ///< Unpacked, from the top.
+    int done = 0;               ///< Rows uploaded.
+    std::int64_t asked = 0;     ///< The last frame that wanted it.
   };
 
   /// A larger texture that a page is to take once it holds all that the page does.
@@ -102,6 +113,8 @@ class Atlas {
   std::span<const Pixel> Rows(const Bitmap& bitmap);
   Page& AddPage(glm::ivec2 size, bool shared);
   Page& UploadAlone(const Bitmap& bitmap);
+  /// Goes on bringing a large bitmap to a page of its own, which it is on once this returns it.
+  Page* Arrive(const Bitmap& bitmap);
   /// Nothing when `mayWait` and a page would have to grow first, as it does before the next frame.
   Page* UploadShared(const Bitmap& bitmap, bool mayWait);
   /// Grows the page's texture to at least that size at once, keeping what it holds.
@@ -142,6 +155,10 @@ class Atlas {
   bool uploaded = false;        ///< Whether the frame has used either.
   size_t uploadLimit = 0;
   size_t bytesUploaded = 0;  ///< In the frame.
+  bool waited = false;       ///< Whether the frame has left a bitmap for later.
+  bool madeTexture = false;  ///< Whether the frame has made a texture to grow a page or bring a large bitmap.
+  std::optional<Arrival> arrival;
+  bool placedAll = true;
   std::int64_t lastUpload = 0;
   std::int64_t frame = 0;
   std::int64_t firstFrameOfPages = 0;
