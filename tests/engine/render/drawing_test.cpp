@@ -362,16 +362,27 @@ TEST_F(Drawing, ALargeBitmapComesAFramesShareOfRowsAtATime) {
   std::vector<Pixel> pixels;
   for (int y = 0; y < kSide; ++y)
     pixels.insert(pixels.end(), kSide, Pixel{0, static_cast<std::uint8_t>(y / 3), 0, 255});
-  const Bitmap large(kSide, kSide, pixels);
+  auto large = std::make_unique<Bitmap>(kSide, kSide, pixels);
   const Bitmap next(kSide, kSide, pixels);
-  int frames = 1;
-  std::optional<AtlasRegion> region;
-  for (; !(region = atlas.TryPlace(large)) && frames < 20; ++frames) {
-    EXPECT_FALSE(atlas.TryPlace(next)) << "one at a time";
-    atlas.EndFrame();
-  }
-  ASSERT_TRUE(region);
+  const auto arrive = [&](const Bitmap& bitmap, const Bitmap* waiting) {
+    int frames = 1;
+    std::optional<AtlasRegion> region;
+    for (; !(region = atlas.TryPlace(bitmap)) && frames < 20; ++frames) {
+      if (waiting) EXPECT_FALSE(atlas.TryPlace(*waiting)) << "one at a time";
+      atlas.EndFrame();
+    }
+    return std::pair(frames, region);
+  };
+  const auto [frames, first] = arrive(*large, &next);
+  ASSERT_TRUE(first);
   EXPECT_EQ(frames, 9) << "a frame to make the texture, one to unpack, and seven of a hundred rows";
+  // The texture of a page that goes is kept for the next of its size, which need not make one.
+  large.reset();
+  atlas.EndFrame();
+  const auto [again, region] = arrive(next, nullptr);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(again, 8);
+  EXPECT_EQ(region->texture, first->texture);
   const Gl::Object framebuffer(glGenFramebuffers, glDeleteFramebuffers);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region->texture, 0);

@@ -14,6 +14,7 @@ constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
 constexpr int kFramesScratchKept = 60;
+constexpr size_t kMostSpareBytes = 32 << 20;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
 std::uint64_t lastPageId = 0;
@@ -130,7 +131,7 @@ std::span<const Pixel> Atlas::Rows(const Bitmap& bitmap) {
 }
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
-  return pages.emplace_back(++lastPageId, size, shared, Gl::MakeTexture(size));
+  return pages.emplace_back(++lastPageId, size, shared, NewTexture(size));
 }
 
 Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
@@ -141,14 +142,15 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
 }
 
 Atlas::Page* Atlas::Arrive(const Bitmap& bitmap) {
-  // One at a time, each into a texture made in a frame of its own, as making one clears its memory.
+  // One at a time, each into a spare texture or one made in a frame of its own, as making one clears its memory.
   if (arrival && arrival->home.lock() != bitmap.home) return nullptr;
   const glm::ivec2 size(bitmap.width, bitmap.height);
   if (!arrival) {
-    if (std::exchange(madeTexture, true)) return nullptr;
-    arrival.emplace(bitmap.home, Gl::MakeTexture(size));
+    const bool spare = HasSpare(size);
+    if (madeTexture && !spare) return nullptr;
+    arrival.emplace(bitmap.home, NewTexture(size));
     arrival->asked = frame;
-    return nullptr;
+    if (!spare) return nullptr;
   }
   arrival->asked = frame;
   if (bytesUploaded >= uploadLimit) return nullptr;
@@ -221,9 +223,9 @@ void Atlas::Grow(Page& page) {
   // The larger texture takes the bitmaps from their packed pixels, a frame's share of uploads at a time, while the
   // page goes on drawing from the one it has; reading a texture back would wait for the driver.
   if (!page.growing || page.growing->size != glm::max(page.size, page.wanted)) {
-    if (uploadLimit != 0 && std::exchange(madeTexture, true)) return;
     const glm::ivec2 size = glm::max(page.size, page.wanted);
-    page.growing.emplace(Gl::MakeTexture(size), size);
+    if (uploadLimit != 0 && madeTexture && !HasSpare(size)) return;
+    page.growing.emplace(NewTexture(size), size);
   }
   Growing& growing = *page.growing;
   glBindTexture(GL_TEXTURE_2D, growing.texture);
@@ -235,7 +237,7 @@ void Atlas::Grow(Page& page) {
     Upload(home->corner - 1, resident.size + 2, Padded(*home));
     bytesUploaded += sizeof(Pixel) * resident.size.x * resident.size.y;
   }
-  retired.push_back(std::exchange(page.texture, std::move(growing.texture)));
+  retired.push_back({std::exchange(page.texture, std::move(growing.texture)), page.size});
   page.size = growing.size;
   page.growing.reset();
 }
@@ -244,12 +246,12 @@ void Atlas::Cover(Page& page, glm::ivec2 wanted) {
   const glm::ivec2 size = glm::max(page.size, wanted);
   if (size == page.size) return;
   page.growing.reset();
-  Gl::Object texture = Gl::MakeTexture(size);
+  Gl::Object texture = NewTexture(size);
   {
     const Reading reading(page.texture);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.size.x, page.size.y);
   }
-  retired.push_back(std::exchange(page.texture, std::move(texture)));
+  retired.push_back({std::exchange(page.texture, std::move(texture)), page.size});
   page.size = size;
 }
 
@@ -271,6 +273,7 @@ void Atlas::GiveBack(Page& page) {
 }
 
 void Atlas::EndFrame() {
+  for (Spare& texture : retired) Keep(std::move(texture.texture), texture.size);
   retired.clear();
   bytesUploaded = 0;
   placedAll = !std::exchange(waited, false);
@@ -287,6 +290,7 @@ void Atlas::EndFrame() {
   }
   DropSpilledPages();
   DropIdlePages();
+  std::erase_if(spares, [&](const Spare& spare) { return spare.since < frame - kFramesBeforePageIdles; });
   ++frame;
 }
 
@@ -299,7 +303,7 @@ void Atlas::DropSpilledPages() {
   for (Page& page : pages) {
     if (page.shared) GiveBack(page);
   }
-  std::erase_if(pages, [](const Page& page) { return page.shared; });
+  std::erase_if(pages, [&](Page& page) { return page.shared && Drop(page); });
   firstFrameOfPages = frame + 1;
 }
 
@@ -310,21 +314,23 @@ void Atlas::DropIdlePages() {
     const auto found = std::ranges::find_if(pages, stale);
     if (found == pages.end()) break;
     GiveBack(*found);
+    Drop(*found);
     pages.erase(found);
   }
   // A page of its own whose bitmap is gone can never be drawn again; one that has been idle long gives it back.
   std::erase_if(pages, [&](Page& page) {
     if (page.shared) return false;
-    if (page.residents.empty() || page.residents.front().home.expired()) return true;
+    if (page.residents.empty() || page.residents.front().home.expired()) return Drop(page);
     if (page.lastFrame >= frame - kFramesBeforePageIdles) return false;
     GiveBack(page);
-    return true;
+    return Drop(page);
   });
   const auto idle = [&](const Page& page) { return !page.shared && page.lastFrame < frame; };
   while (std::ranges::count_if(pages, idle) > kIdlePagesKept) {
     const auto oldest =
         std::ranges::min_element(pages, {}, [&](const Page& page) { return idle(page) ? page.lastFrame : frame; });
     GiveBack(*oldest);
+    Drop(*oldest);
     pages.erase(oldest);
   }
 }
@@ -412,14 +418,46 @@ void Atlas::RepackSparsePages() {
     if (pages[index].shared) GiveBack(pages[index]);
   }
   size_t index = 0;
-  std::erase_if(pages, [&](const Page& page) { return index++ < firstNew && page.shared; });
+  std::erase_if(pages, [&](Page& page) { return index++ < firstNew && page.shared && Drop(page); });
   firstFrameOfPages = frame;
 }
 
 size_t Atlas::Bytes() const {
   size_t bytes = 0;
   for (const Page& page : pages) bytes += sizeof(Pixel) * page.size.x * page.size.y;
+  for (const Spare& texture : spares) bytes += sizeof(Pixel) * texture.size.x * texture.size.y;
   return bytes;
+}
+
+Gl::Object Atlas::NewTexture(glm::ivec2 size) {
+  const auto found = std::ranges::find(spares, size, &Spare::size);
+  if (found == spares.end()) {
+    madeTexture = true;
+    return Gl::MakeTexture(size);
+  }
+  Gl::Object texture = std::move(found->texture);
+  spares.erase(found);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  return texture;
+}
+
+bool Atlas::HasSpare(glm::ivec2 size) const { return std::ranges::find(spares, size, &Spare::size) != spares.end(); }
+
+bool Atlas::Drop(Page& page) {
+  Keep(std::move(page.texture), page.size);
+  return true;
+}
+
+void Atlas::Keep(Gl::Object texture, glm::ivec2 size) {
+  // Making a texture clears its memory, which costs as much as filling it; without a limit on uploads nothing waits.
+  if (uploadLimit == 0 || texture == 0) return;
+  spares.push_back({std::move(texture), size, frame});
+  size_t bytes = 0;
+  for (const Spare& spare : spares) bytes += sizeof(Pixel) * spare.size.x * spare.size.y;
+  while (bytes > kMostSpareBytes) {
+    bytes -= sizeof(Pixel) * spares.front().size.x * spares.front().size.y;
+    spares.erase(spares.begin());
+  }
 }
 
 }  // namespace rq

@@ -121,6 +121,13 @@ class Atlas {
   void Cover(Page& page, glm::ivec2 wanted);
   /// Goes on growing the page to its wanted size, as far as the frame's uploads allow.
   void Grow(Page& page);
+  /// A texture of that size, left bound: a spare one, or else a new one.
+  Gl::Object NewTexture(glm::ivec2 size);
+  bool HasSpare(glm::ivec2 size) const;
+  /// Keeps the page's texture as a spare, before the page goes; always true.
+  bool Drop(Page& page);
+  /// Keeps a texture that nothing draws from after this frame as a spare, while there is room for it.
+  void Keep(Gl::Object texture, glm::ivec2 size);
   /// The bitmap's pixels with a border, for a shared page; they last until the next call.
   std::span<const Pixel> Padded(const Bitmap::Home& home);
   /// Hands the pixels to the page.
@@ -148,8 +155,15 @@ class Atlas {
   };
 
   std::vector<Page> pages;
-  std::vector<Gl::Object>
-      retired;                  ///< Textures that pages have outgrown; drawing may use them to the end of the frame.
+  /// A texture that no page uses, kept for a while for the next one of its size.
+  struct Spare {
+    Gl::Object texture;
+    glm::ivec2 size;
+    std::int64_t since = 0;
+  };
+
+  std::vector<Spare> retired;  ///< Textures that pages have outgrown; drawing may use them to the end of the frame.
+  std::vector<Spare> spares;
   std::vector<Pixel> padded;    ///< A bitmap's pixels with a border, for a shared page.
   std::vector<Pixel> unpacked;  ///< A packed bitmap's pixels.
   bool uploaded = false;        ///< Whether the frame has used either.
