@@ -195,19 +195,25 @@ void RasterSet::EndFrame(size_t budget) {
   const std::int64_t ending = store.frame++;
   store.hadAll = !std::exchange(store.blank, false);
   size_t bytes = BytesKept();
+  std::vector<std::shared_ptr<Raster>> dropped;
   const std::scoped_lock lock(store.mutex);
-  std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
+  std::erase_if(store.kept, [&](std::shared_ptr<Raster>& raster) {
     const bool drawn = raster->lastFrame >= ending;
-    if (raster->unwanted.exchange(false) && !drawn) return true;
     const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && !drawn;
-    return passedThrough && raster.use_count() == 1 && !raster->IsReady();
+    const bool drop = (raster->unwanted.exchange(false) && !drawn) ||
+                      (passedThrough && raster.use_count() == 1 && !raster->IsReady());
+    if (drop) dropped.push_back(std::move(raster));
+    return drop;
   });
   while (bytes > budget) {
     const auto oldest = std::ranges::min_element(store.kept, {}, &Raster::lastFrame);
     if (oldest == store.kept.end() || (*oldest)->lastFrame >= ending) break;
     bytes -= std::min(bytes, (*oldest)->Bytes());
+    dropped.push_back(std::move(*oldest));
     store.kept.erase(oldest);
   }
+  // A scene's worth of memory given back at once keeps the main thread waiting on the system for tens of milliseconds.
+  if (!dropped.empty()) TaskPool::Post([dropped = std::move(dropped)] {});
 }
 
 int RasterSet::Made() { return made; }
