@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/texture_reading.h"
+
 namespace rq {
 namespace {
 
@@ -14,31 +16,9 @@ constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
 constexpr int kFramesScratchKept = 60;
-constexpr size_t kMostSpareBytes = 32 << 20;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
 std::uint64_t lastPageId = 0;
-
-void Upload(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-}
-
-/// Makes a texture the framebuffer to read from while it lasts.
-class Reading {
- public:
-  explicit Reading(GLuint texture) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  }
-  ~Reading() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)); }
-  Reading(const Reading&) = delete;
-  Reading& operator=(const Reading&) = delete;
-
- private:
-  GLint previous = 0;
-  Gl::Object framebuffer{glGenFramebuffers, glDeleteFramebuffers};
-};
 
 /// The side of a texture of that side once it has doubled until it reaches `end`.
 int GrownSide(int side, int end) {
@@ -130,8 +110,14 @@ std::span<const Pixel> Atlas::Rows(const Bitmap& bitmap) {
   return {unpacked.data(), count};
 }
 
-Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
-  return pages.emplace_back(++lastPageId, size, shared, NewTexture(size));
+Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) { return AddPage(size, shared, NewTexture(size)); }
+
+Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared, Gl::Object texture) {
+  return pages.emplace_back(++lastPageId, size, shared, std::move(texture));
+}
+
+void Atlas::Upload(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
@@ -139,40 +125,6 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
   Upload({0, 0}, page.size, Rows(bitmap));
   Settle(page, bitmap, {0, 0});
   return page;
-}
-
-Atlas::Page* Atlas::Arrive(const Bitmap& bitmap) {
-  // One at a time, each into a spare texture or one made in a frame of its own, as making one clears its memory.
-  if (arrival && arrival->home.lock() != bitmap.home) return nullptr;
-  const glm::ivec2 size(bitmap.width, bitmap.height);
-  if (!arrival) {
-    const bool spare = HasSpare(size);
-    if (madeTexture && !spare) return nullptr;
-    arrival.emplace(bitmap.home, NewTexture(size));
-    arrival->asked = frame;
-    if (!spare) return nullptr;
-  }
-  arrival->asked = frame;
-  if (bytesUploaded >= uploadLimit) return nullptr;
-  if (arrival->rows.empty()) {
-    // Unpacking takes about as long as uploading the frame's share.
-    arrival->rows.resize(bitmap.Bytes() / sizeof(Pixel));
-    bitmap.home->CopyTo(arrival->rows.data(), bitmap.width);
-    bytesUploaded += uploadLimit;
-    return nullptr;
-  }
-  const size_t row = sizeof(Pixel) * bitmap.width;
-  const int rows = std::clamp(static_cast<int>((uploadLimit - bytesUploaded) / row), 1, size.y - arrival->done);
-  glBindTexture(GL_TEXTURE_2D, arrival->texture);
-  Upload({0, arrival->done}, {size.x, rows},
-         std::span(arrival->rows).subspan(static_cast<size_t>(arrival->done) * size.x));
-  arrival->done += rows;
-  bytesUploaded += row * rows;
-  if (arrival->done < size.y) return nullptr;
-  Page& page = pages.emplace_back(++lastPageId, size, false, std::move(arrival->texture));
-  arrival.reset();
-  Settle(page, bitmap, {0, 0});
-  return &page;
 }
 
 Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
@@ -216,43 +168,6 @@ std::span<const Pixel> Atlas::Padded(const Bitmap::Home& home) {
 void Atlas::BeginFrame() {
   for (Page& page : pages) Grow(page);
   RepackSparsePages();
-}
-
-void Atlas::Grow(Page& page) {
-  if (glm::all(glm::lessThanEqual(page.wanted, page.size))) return;
-  // The larger texture takes the bitmaps from their packed pixels, a frame's share of uploads at a time, while the
-  // page goes on drawing from the one it has; reading a texture back would wait for the driver.
-  if (!page.growing || page.growing->size != glm::max(page.size, page.wanted)) {
-    const glm::ivec2 size = glm::max(page.size, page.wanted);
-    if (uploadLimit != 0 && madeTexture && !HasSpare(size)) return;
-    page.growing.emplace(NewTexture(size), size);
-  }
-  Growing& growing = *page.growing;
-  glBindTexture(GL_TEXTURE_2D, growing.texture);
-  for (; growing.copied < page.residents.size(); ++growing.copied) {
-    if (uploadLimit != 0 && bytesUploaded >= uploadLimit) return;
-    const Resident& resident = page.residents[growing.copied];
-    const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
-    if (!home || home->page != page.id) continue;
-    Upload(home->corner - 1, resident.size + 2, Padded(*home));
-    bytesUploaded += sizeof(Pixel) * resident.size.x * resident.size.y;
-  }
-  retired.push_back({std::exchange(page.texture, std::move(growing.texture)), page.size});
-  page.size = growing.size;
-  page.growing.reset();
-}
-
-void Atlas::Cover(Page& page, glm::ivec2 wanted) {
-  const glm::ivec2 size = glm::max(page.size, wanted);
-  if (size == page.size) return;
-  page.growing.reset();
-  Gl::Object texture = NewTexture(size);
-  {
-    const Reading reading(page.texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.size.x, page.size.y);
-  }
-  retired.push_back({std::exchange(page.texture, std::move(texture)), page.size});
-  page.size = size;
 }
 
 void Atlas::Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner) {
@@ -400,7 +315,7 @@ void Atlas::RepackSparsePages() {
   for (size_t index = 0; index < firstNew; ++index) {
     const Page& from = pages[index];
     if (!from.shared) continue;
-    std::optional<Reading> reading;
+    std::optional<TextureReading> reading;
     for (const Move& move : moving) {
       if (move.from != from.id) continue;
       if (!reading) reading.emplace(from.texture);
@@ -427,37 +342,6 @@ size_t Atlas::Bytes() const {
   for (const Page& page : pages) bytes += sizeof(Pixel) * page.size.x * page.size.y;
   for (const Spare& texture : spares) bytes += sizeof(Pixel) * texture.size.x * texture.size.y;
   return bytes;
-}
-
-Gl::Object Atlas::NewTexture(glm::ivec2 size) {
-  const auto found = std::ranges::find(spares, size, &Spare::size);
-  if (found == spares.end()) {
-    madeTexture = true;
-    return Gl::MakeTexture(size);
-  }
-  Gl::Object texture = std::move(found->texture);
-  spares.erase(found);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  return texture;
-}
-
-bool Atlas::HasSpare(glm::ivec2 size) const { return std::ranges::find(spares, size, &Spare::size) != spares.end(); }
-
-bool Atlas::Drop(Page& page) {
-  Keep(std::move(page.texture), page.size);
-  return true;
-}
-
-void Atlas::Keep(Gl::Object texture, glm::ivec2 size) {
-  // Making a texture clears its memory, which costs as much as filling it; without a limit on uploads nothing waits.
-  if (uploadLimit == 0 || texture == 0) return;
-  spares.push_back({std::move(texture), size, frame});
-  size_t bytes = 0;
-  for (const Spare& spare : spares) bytes += sizeof(Pixel) * spare.size.x * spare.size.y;
-  while (bytes > kMostSpareBytes) {
-    bytes -= sizeof(Pixel) * spares.front().size.x * spares.front().size.y;
-    spares.erase(spares.begin());
-  }
 }
 
 }  // namespace rq

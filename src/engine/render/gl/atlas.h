@@ -112,6 +112,9 @@ class Atlas {
   /// The bitmap's rows from the top; they last until the next call.
   std::span<const Pixel> Rows(const Bitmap& bitmap);
   Page& AddPage(glm::ivec2 size, bool shared);
+  Page& AddPage(glm::ivec2 size, bool shared, Gl::Object texture);
+  /// Into the bound texture.
+  static void Upload(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels);
   Page& UploadAlone(const Bitmap& bitmap);
   /// Goes on bringing a large bitmap to a page of its own, which it is on once this returns it.
   Page* Arrive(const Bitmap& bitmap);
