@@ -158,6 +158,7 @@ Timeline SceneTransitioner::Load(std::string sceneName) {
     // The scene shows whole when the curtain opens: no picture of it comes in a frame later.
     const double settled = Time::RealNow();
     co_await Until([&] { return Renderer::ShowedAll() || Time::RealNow() - settled > kLongestWaitForPictures; });
+    if (!Renderer::ShowedAll()) Log::Info("The curtain opens on '{}' before all of its pictures are shown", sceneName);
     const double remaining = minDuration - (Time::RealNow() - start);
     if (remaining > 0) co_await RealSeconds(remaining);
     Raise(&SceneTransitionerEvent::onLoadDone, &SceneTransitionerEventOnce::onLoadDone, sceneName);
