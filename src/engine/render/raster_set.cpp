@@ -213,7 +213,12 @@ void RasterSet::EndFrame(size_t budget) {
     store.kept.erase(oldest);
   }
   // A scene's worth of memory given back at once keeps the main thread waiting on the system for tens of milliseconds.
-  if (!dropped.empty()) TaskPool::Post([dropped = std::move(dropped)] {});
+  if (!dropped.empty()) {
+    TaskPool::Post([dropped = std::move(dropped)]() mutable {
+      dropped.clear();
+      Platform::ReturnFreeMemory();
+    });
+  }
 }
 
 int RasterSet::Made() { return made; }
