@@ -16,6 +16,7 @@ constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
 constexpr int kFramesScratchKept = 60;
+constexpr int kFramesSpareKept = 120;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
 std::uint64_t lastPageId = 0;
@@ -205,7 +206,8 @@ void Atlas::EndFrame() {
   }
   DropSpilledPages();
   DropIdlePages();
-  std::erase_if(spares, [&](const Spare& spare) { return spare.since < frame - kFramesBeforePageIdles; });
+  // Spares serve the pages that a scene change makes and grows; after that they are memory for nothing.
+  std::erase_if(spares, [&](const Spare& spare) { return spare.since < frame - kFramesSpareKept; });
   ++frame;
 }
 
