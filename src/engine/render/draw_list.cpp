@@ -140,21 +140,36 @@ void DrawList::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, 
 }
 
 void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) {
-  if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
+  if (bitmap.Width() == 0 || bitmap.Height() == 0 || paint.color.a <= 0) return;
   const Brush brush = MakeBrush(&bitmap, paint);
-  // Patches do not share all their corners, so turned ones could leave pinholes between them.
-  const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
-  if (!upright || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
-  // The solid patches go first and the rest after, so that each kind is one run; they do not overlap.
+  if (bitmap.Patches().size() == 1 || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
   Brush piece = brush;
-  if (bitmap.Patches().size() > 1) {
-    const Vec2 diagonal = ToPixels(rect.max) - ToPixels(rect.min);
-    piece.area = std::abs(diagonal.x * diagonal.y);
-  }
+  piece.area = std::abs(glm::determinant(glm::mat2(toPixels)) * rect.Width() * rect.Height());
+  // Patches do not share all their corners, so turned ones could leave pinholes between them; the rows do.
+  const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
+  if (!upright) rows.Cut(bitmap);
+  // The solid pieces go first and the rest after, so that each kind is one run; they do not overlap.
   for (const bool solid : {true, false}) {
     piece.opaque = brush.opaque || solid;
-    for (const auto& [area, patchSolid] : bitmap.Patches()) {
-      if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+    if (upright) {
+      for (const auto& [area, patchSolid] : bitmap.Patches()) {
+        if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+      }
+      continue;
+    }
+    for (const CellRows::Shape& shape : rows.Shapes()) {
+      if (shape.solid != solid) continue;
+      Polygon polygon;
+      for (const Vec2 uv : rows.Corners(shape)) polygon.Add({ToPixels(rect.At(uv)), uv, piece.color});
+      if (!shape.split || (masks.empty() && Encloses(clip, polygon.Range(&Corner::position)))) {
+        AddClipped(piece, polygon);
+        continue;
+      }
+      for (int i = 2; i < polygon.count; ++i) {
+        Polygon triangle;
+        for (const int corner : {0, i - 1, i}) triangle.Add(polygon.corners[corner]);
+        AddClipped(piece, triangle);
+      }
     }
   }
 }
