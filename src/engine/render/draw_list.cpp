@@ -63,6 +63,22 @@ const Bitmap& White() {
   return white;
 }
 
+/// Whether the solid patches cover all of `part`, so that filtering reaches only opaque pixels from within it.
+bool IsSolidWithin(const Bitmap& bitmap, const Rect& part) {
+  // In pixels, where what the patches cover adds up to the last pixel.
+  const glm::dvec2 size(bitmap.Width(), bitmap.Height());
+  const glm::dvec2 min = glm::dvec2(part.min) * size;
+  const glm::dvec2 max = glm::dvec2(part.max) * size;
+  double uncovered = (max.x - min.x) * (max.y - min.y);
+  for (const auto& [area, solid] : bitmap.Patches()) {
+    if (!solid) continue;
+    const glm::dvec2 extent = glm::min(max, glm::dvec2(area.max) * size) - glm::max(min, glm::dvec2(area.min) * size);
+    if (extent.x > 0 && extent.y > 0) uncovered -= extent.x * extent.y;
+  }
+  constexpr double kSlack = 1e-3;
+  return uncovered < kSlack;
+}
+
 /// The start, the two cuts and the end of a nine-slice along one axis, and the picture's range in each of the slices.
 struct Slices {
   Slices(float start, float end, float before, float after, float pictureLength, float scale, int pixels) {
@@ -186,12 +202,14 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
 
   const Bitmap& bitmap = sprite.BitmapAt(scale);
   const Brush brush = MakeBrush(&bitmap, paint);
+  Brush slice = brush;
   const Slices x(rect.min.x, rect.max.x, border.left, border.right, sprite.Size().x, borderScale, bitmap.Width());
   const Slices y(rect.min.y, rect.max.y, border.bottom, border.top, sprite.Size().y, borderScale, bitmap.Height());
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      AddRect(brush, {{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}},
-              {{x.uvs[column][0], y.uvs[row][0]}, {x.uvs[column][1], y.uvs[row][1]}});
+      const Rect uv{{x.uvs[column][0], y.uvs[row][0]}, {x.uvs[column][1], y.uvs[row][1]}};
+      slice.opaque = brush.opaque || IsSolidWithin(bitmap, uv);
+      AddRect(slice, {{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}}, uv);
     }
   }
 }
