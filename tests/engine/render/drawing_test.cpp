@@ -182,6 +182,12 @@ TEST_F(Drawing, NineSlicingKeepsBordersAndLeavesNoSeams) {
   for (int x = 133; x < 228; ++x) ASSERT_THAT(frame.At(x, 400), IsRgb(127, 127, 127));
   EXPECT_THAT(frame.At(300, 100), IsRgb(127, 127, 127)) << "borders that do not fit shrink instead of overlapping";
   EXPECT_THAT(frame.At(304, 100), kBlack);
+
+  const Snapshot over = Show(R"(
+    - {position: [180, 320], scale: 8, SpriteRenderer: {sprite: square.svg}}
+    - {position: [180, 320], SpriteRenderer: {sprite: veil.svg, size: [340, 340]}})");
+  EXPECT_THAT(over.At(180, 320), kWhite) << "a see-through middle blends, however large";
+  EXPECT_THAT(over.At(180, 155), IsRgb(127, 127, 127));
 }
 
 TEST_F(Drawing, MasksShowOrHideOnlyWithinTheirSortingGroup) {
