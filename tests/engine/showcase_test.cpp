@@ -79,8 +79,7 @@ TEST_F(ShowcaseTest, EverythingShowsWhereItShould) {
   EXPECT_GT(CountNear(picture, "Story", {300, 50}, "#23966b"), 500);
   EXPECT_GT(CountNear(picture, "Story", {300, 50}, "lamp"), 30);
   EXPECT_FALSE(Find<Text>("Story")->Overflows());
-  // One of them is a nine-slice's opaque middle, drawn before the rest so that nothing under it is shaded.
-  EXPECT_LE(Offscreen::DrawCalls(), 4);
+  EXPECT_LE(Offscreen::DrawCalls(), 3);
 }
 
 TEST_F(ShowcaseTest, ThePointerWorksEveryControl) {

@@ -72,7 +72,7 @@ Placement DisplayPlacement() {
 }
 
 SDL_Window* OpenWindow(const std::string& title, const Placement& placement) {
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);  // The renderer's opaque shapes hide what lies behind them by it.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   const glm::ivec2 origin = placement.origin.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
   return SDL_CreateWindow(title.c_str(), origin.x, origin.y, placement.size.x, placement.size.y,

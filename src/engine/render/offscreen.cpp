@@ -58,7 +58,7 @@ Renderer& Offscreen::Bind() {
     device.renderer.emplace(Renderer::Rasterizing::WhenDrawn);
   }
   const glm::ivec2 size(Screen::Size());
-  if (!device.target || device.target->size != size) device.target.emplace(size, true);
+  if (!device.target || device.target->size != size) device.target.emplace(size);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
   return *device.renderer;
 }
@@ -71,7 +71,7 @@ Snapshot Offscreen::Capture(glm::ivec2 window) {
   const glm::ivec2 origin = (size - screen) / 2;
   Renderer& renderer = Bind();
   std::optional<Gl::Target> whole;
-  if (size != screen) whole.emplace(size, true);
+  if (size != screen) whole.emplace(size);
   renderer.DrawFrame(origin, screen);
   renderer.FillAround(size, origin, screen);
   Snapshot snapshot{size.x, size.y, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};

@@ -266,40 +266,6 @@ TEST_F(Drawing, TensOfThousandsOfShapesInOneRunAllShow) {
   EXPECT_THAT(frame.At(0, kShapes / kRow), kBlack);
 }
 
-TEST_F(Drawing, OpaqueShapesHideWhatIsBehindThemAndTheRestBlendInOrder) {
-  const Color halfRed{1, 0, 0, 0.5F};
-  const auto specks = [](DrawList& list, int row) {
-    for (int index = 0; index < 10'000; ++index) {
-      const Vec2 corner(index % 250, row + index / 250);
-      list.Fill({corner, corner + 1.0F}, {Color::White()});
-    }
-  };
-  // Between them more shapes than the depth buffer tells apart: the last ones come after it is cleared.
-  const Snapshot frame = ShowSketch([&](DrawList& list) {
-    specks(list, 500);
-    list.Fill({{0, 0}, {260, 260}}, {halfRed});
-    list.Fill({{100, 0}, {360, 260}}, {Color{0, 1, 0, 1}});
-    list.Fill({{100, 0}, {360, 130}}, {Color{0, 0, 1, 0.5F}});
-    specks(list, 560);
-    list.Fill({{100, 130}, {360, 390}}, {Color::White()});
-    list.Fill({{0, 240}, {360, 280}}, {halfRed});
-    list.Fill({{300, 50}, {360, 100}}, {halfRed});
-  });
-  const auto near = [](int r, int g, int b) {
-    return testing::AllOf(testing::Field(&Pixel::r, testing::AllOf(testing::Ge(r - 2), testing::Le(r + 2))),
-                          testing::Field(&Pixel::g, testing::AllOf(testing::Ge(g - 2), testing::Le(g + 2))),
-                          testing::Field(&Pixel::b, testing::AllOf(testing::Ge(b - 2), testing::Le(b + 2))));
-  };
-  EXPECT_THAT(frame.At(50, 50), near(128, 0, 0));
-  EXPECT_THAT(frame.At(150, 50), near(0, 128, 128)) << "opaque over blended, and blended over that";
-  EXPECT_THAT(frame.At(150, 200), kWhite) << "opaque over opaque, the later after the clearing";
-  EXPECT_THAT(frame.At(50, 250), near(191, 0, 0));
-  EXPECT_THAT(frame.At(150, 250), near(255, 128, 128));
-  EXPECT_THAT(frame.At(50, 270), near(128, 0, 0));
-  EXPECT_THAT(frame.At(330, 70), near(128, 64, 64)) << "blended over what was drawn before the clearing";
-  EXPECT_THAT(frame.At(50, 300), kBlack);
-}
-
 TEST_F(Drawing, ADrawableThatThrowsIsLoggedAndTheFrameGoesOn) {
   Show("");
   GameObject::Create()->AddComponent<Sketch>()->draw = [](DrawList& list) {

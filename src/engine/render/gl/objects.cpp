@@ -50,14 +50,9 @@ Object MakeTexture(glm::ivec2 size, GLenum format) {
   return texture;
 }
 
-Target::Target(glm::ivec2 size, bool withDepth) : size(size), texture(MakeTexture(size)) {
+Target::Target(glm::ivec2 size) : size(size), texture(MakeTexture(size)) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  if (withDepth) {
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw Error("The graphics driver cannot draw into a texture");
   }

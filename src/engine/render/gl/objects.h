@@ -36,15 +36,14 @@ class Object {
 /// A texture with smooth filtering and clamped edges, left bound: RGBA, or RGB for `GL_RGB`. Its pixels are undefined.
 Object MakeTexture(glm::ivec2 size, GLenum format = GL_RGBA);
 
-/// A texture that can be drawn into, with a depth buffer if asked.
+/// A texture that can be drawn into.
 struct Target {
   /// Leaves its framebuffer bound. Throws `Error` when the driver cannot draw into it.
-  explicit Target(glm::ivec2 size, bool withDepth = false);
+  explicit Target(glm::ivec2 size);
 
   glm::ivec2 size;
   Object texture;
   Object framebuffer{glGenFramebuffers, glDeleteFramebuffers};
-  Object depth{glGenRenderbuffers, glDeleteRenderbuffers};
 };
 
 /// A linked pair of shaders.

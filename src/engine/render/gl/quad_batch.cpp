@@ -12,10 +12,8 @@ namespace {
 constexpr int kIndicesPerQuad = 6;
 /// As far as 16-bit indices reach.
 constexpr size_t kMostQuadsPerShortDraw = 16384;
-/// Shapes that a depth buffer of 16 bits tells apart with room to spare; the next one clears it and starts again.
-constexpr int kDepths = 16384;
 
-constexpr auto kAttributes = {"position", "cornerUv", "cornerMaskUv", "cornerColor", "cornerEffects", "depth"};
+constexpr auto kAttributes = {"position", "cornerUv", "cornerMaskUv", "cornerColor", "cornerEffects"};
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewportSize;
@@ -24,7 +22,6 @@ ATTRIBUTE vec2 cornerUv;
 ATTRIBUTE vec2 cornerMaskUv;
 ATTRIBUTE vec4 cornerColor;
 ATTRIBUTE vec3 cornerEffects;
-ATTRIBUTE float depth;
 VARYING vec2 uv;
 VARYING vec2 maskUv;
 VARYING vec4 tint;
@@ -34,7 +31,7 @@ void main() {
   maskUv = cornerMaskUv;
   tint = cornerColor;
   effects = cornerEffects;
-  gl_Position = vec4(position / viewportSize * 2.0 - 1.0, depth, 1.0);
+  gl_Position = vec4(position / viewportSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr const char* kSolidShader = R"(
@@ -78,7 +75,6 @@ void DescribeVertices(size_t start) {
   DescribeAttribute(2, 2, GL_FLOAT, start + offsetof(Vertex, maskUv));
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, color));
   DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, effects));
-  DescribeAttribute(5, 1, GL_FLOAT, start + offsetof(Vertex, depth));
 }
 
 template <class Index>
@@ -115,122 +111,48 @@ bool QuadBatch::Run::Accepts(const State& other, bool small) const {
 }
 
 void QuadBatch::Add(const State& state, bool small, std::span<const Vertex> corners) {
-  if (shapes == kDepths) {
-    shapes = 0;
-    ++depthsUsed;
-  }
-  if (runs.empty() || runs.back().depths != depthsUsed || !runs.back().Accepts(state, small)) {
-    runs.push_back({state, depthsUsed, vertices.size() / 4});
+  if (runs.empty() || !runs.back().Accepts(state, small)) {
+    runs.push_back({state});
     runs.back().state.blended |= small;  // Keeps the run open to what follows.
   }
   Run& run = runs.back();
   if (state.mask != 0) run.state.mask = state.mask;
 
-  // From just nearer than what the depth buffer is cleared to, to the nearest that it holds.
-  const float depth = 1 - 2.0F * static_cast<float>(++shapes) / kDepths;
-  const auto corner = [&](size_t index) {
-    Vertex vertex = corners[std::min(index, corners.size() - 1)];
-    vertex.depth = depth;
-    return vertex;
-  };
   // A fan of quads; an odd triangle at the end repeats its last corner.
   for (size_t i = 1; i + 1 < corners.size(); i += 2) {
-    vertices.insert(vertices.end(), {corner(0), corner(i), corner(i + 1), corner(i + 2)});
+    vertices.insert(vertices.end(),
+                    {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]});
     ++run.quads;
   }
 }
 
 int QuadBatch::Flush(glm::ivec2 viewportSize) {
   if (runs.empty()) return 0;
-  GLint depthBits = 0;
-  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-  const bool byDepth = depthBits > 0;
-  if (byDepth) Reorder();
-  const std::vector<Vertex>& drawnVertices = byDepth ? ordered : vertices;
-  const std::vector<Run>& drawnRuns = byDepth ? orderedRuns : runs;
-
   if (vertexArray) glBindVertexArray(*vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, std::span(drawnVertices).size_bytes(), drawnVertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  ReserveIndices(drawnVertices.size() / 4);
+  ReserveIndices(vertices.size() / 4);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Gl::Program& program : programs) {
-    program.Use();
-    glUniform2f(program.Uniform("viewportSize"), viewportSize.x, viewportSize.y);
-  }
 
   int drawCalls = 0;
-  for (auto begin = drawnRuns.begin(); begin != drawnRuns.end();) {
-    const auto end = std::find_if(begin, drawnRuns.end(), [&](const Run& run) { return run.depths != begin->depths; });
-    const bool hides = std::any_of(begin, end, [](const Run& run) { return run.hides; });
-    if (hides) {
-      glDepthMask(GL_TRUE);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LESS);
-    }
-    for (; begin != end; ++begin) {
-      if (hides) glDepthMask(begin->hides ? GL_TRUE : GL_FALSE);
-      drawCalls += DrawRun(*begin);
-    }
-    if (hides) {
-      glDepthMask(GL_TRUE);
-      glDisable(GL_DEPTH_TEST);
-    }
+  size_t firstQuad = 0;
+  for (const auto& [state, quads] : runs) {
+    const Gl::Program& program = programs[static_cast<int>(state.shading)];
+    program.Use();
+    glUniform2f(program.Uniform("viewportSize"), viewportSize.x, viewportSize.y);
+    (state.blended ? glEnable : glDisable)(GL_BLEND);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state.mask);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    drawCalls += DrawQuads(firstQuad, quads);
+    firstQuad += quads;
   }
 
   vertices.clear();
   runs.clear();
-  shapes = 0;
-  depthsUsed = 0;
   return drawCalls;
-}
-
-void QuadBatch::Reorder() {
-  ordered.clear();
-  orderedRuns.clear();
-  const auto take = [&](const Run& run) {
-    const auto from = vertices.begin() + static_cast<std::ptrdiff_t>(run.firstQuad * 4);
-    ordered.insert(ordered.end(), from, from + run.quads * 4);
-    orderedRuns.back().quads += run.quads;
-  };
-  taken.assign(runs.size(), false);
-  for (auto begin = runs.begin(); begin != runs.end();) {
-    const auto end = std::find_if(begin, runs.end(), [&](const Run& run) { return run.depths != begin->depths; });
-    // Each opaque shape hides what is farther, so the opaque runs of one state go together, the nearest first.
-    for (auto run = end; run-- != begin;) {
-      if (run->state.blended || taken[run - runs.begin()]) continue;
-      orderedRuns.push_back({run->state, run->depths, ordered.size() / 4, 0, true});
-      for (auto same = run + 1; same-- != begin;) {
-        if (same->state.blended || same->state != run->state) continue;
-        take(*same);
-        taken[same - runs.begin()] = true;
-      }
-    }
-    // The blended ones are mixed in order over what is nearer than they are; with only opaque runs between them, two
-    // of one state are one.
-    for (auto run = begin; run != end; ++run) {
-      if (!run->state.blended) continue;
-      const Run* last = orderedRuns.empty() ? nullptr : &orderedRuns.back();
-      if (!last || last->hides || last->depths != run->depths || last->state != run->state) {
-        orderedRuns.push_back({run->state, run->depths, ordered.size() / 4});
-      }
-      take(*run);
-    }
-    begin = end;
-  }
-}
-
-int QuadBatch::DrawRun(const Run& run) const {
-  const State& state = run.state;
-  programs[static_cast<int>(state.shading)].Use();
-  (state.blended ? glEnable : glDisable)(GL_BLEND);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, state.mask);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, state.texture);
-  return DrawQuads(run.firstQuad, run.quads);
 }
 
 int QuadBatch::DrawQuads(size_t first, size_t count) const {

@@ -11,10 +11,8 @@
 
 namespace rq {
 
-/// Collects quads and draws them as if in order, with one draw call for each run that shares its textures and shader.
-/// With OpenGL ES 2 a run of more than 16,384 quads takes a draw call for each 16,384. Where the framebuffer has a
-/// depth buffer, each shape has a depth of its own, nearer than those before it: the opaque runs are drawn first, the
-/// nearest first, and the blended ones after them in order, so that no pixel that an opaque shape hides is shaded.
+/// Collects quads and draws them in order, with one draw call for each run that shares its textures and shader. With
+/// OpenGL ES 2 a run of more than 16,384 quads takes a draw call for each 16,384.
 class QuadBatch {
  public:
   /// The shaders, from the cheapest per pixel to the dearest.
@@ -22,8 +20,6 @@ class QuadBatch {
 
   /// What a shape needs of GL.
   struct State {
-    bool operator==(const State&) const = default;
-
     Shading shading = Shading::Textured;
     GLuint texture = 0;
     GLuint mask = 0;
@@ -37,7 +33,6 @@ class QuadBatch {
     Pixel color;  ///< Multiplied by its alpha; with an alpha of 0 it is added to what lies below.
     /// How gray it is, how much shows inside the mask and how much outside.
     Pixel effects;
-    float depth = 0;  ///< Set by `Add`.
   };
 
   QuadBatch();
@@ -52,17 +47,10 @@ class QuadBatch {
     bool Accepts(const State& other, bool small) const;
 
     State state;
-    int depths;  ///< How many times the depths were used up before it.
-    size_t firstQuad;
     int quads = 0;
-    bool hides = false;  ///< It is drawn with the depth test, before the rest, and writes its depths.
   };
 
-  /// Puts the runs of each use of the depths into `orderedRuns`, those that hide first, and their vertices in that
-  /// order into `ordered`.
-  void Reorder();
   /// Returns the number of draw calls.
-  int DrawRun(const Run& run) const;
   int DrawQuads(size_t first, size_t count) const;
   void ReserveIndices(size_t quads);
 
@@ -72,15 +60,8 @@ class QuadBatch {
   Gl::Object vertexBuffer{glGenBuffers, glDeleteBuffers};
   Gl::Object indexBuffer{glGenBuffers, glDeleteBuffers};
   size_t indexedQuads = 0;
-  /// The shapes added since the depths were last used up, each of which takes the next.
-  int shapes = 0;
-  /// How many times the depths were used up since the last flush.
-  int depthsUsed = 0;
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
-  std::vector<Vertex> ordered;
-  std::vector<Run> orderedRuns;
-  std::vector<bool> taken;
 };
 
 }  // namespace rq
