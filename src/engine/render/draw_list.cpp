@@ -40,6 +40,8 @@ using Corner = Polygon::Corner;
 
 /// Below this many pixels, a dearer shader costs less than another draw call.
 constexpr float kSmallArea = 256 * 256;
+/// A turned bitmap whose patches cover more of it than this is drawn whole.
+constexpr float kMostCoveredToCut = 0.75F;
 constexpr float kLeastScale = 1e-6F;
 constexpr float kUvSlack = 1e-4F;
 constexpr float kMostRepeats = 256;
@@ -161,9 +163,15 @@ void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) 
   if (bitmap.Patches().size() == 1 || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
   Brush piece = brush;
   piece.area = std::abs(glm::determinant(glm::mat2(toPixels)) * rect.Width() * rect.Height());
-  // Patches do not share all their corners, so turned ones could leave pinholes between them; the rows do.
+  // Patches do not share all their corners, so turned ones could leave pinholes between them; the rows do, at the
+  // cost of more shapes, which pays only for a large bitmap with much left out.
   const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
-  if (!upright) rows.Cut(bitmap);
+  if (!upright) {
+    float covered = 0;
+    for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
+    if (piece.area < kSmallArea || covered > kMostCoveredToCut) return AddRect(brush, rect, kWhole);
+    rows.Cut(bitmap);
+  }
   // The solid pieces go first and the rest after, so that each kind is one run; they do not overlap.
   for (const bool solid : {true, false}) {
     piece.opaque = brush.opaque || solid;
@@ -208,8 +216,11 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect uv{{x.uvs[column][0], y.uvs[row][0]}, {x.uvs[column][1], y.uvs[row][1]}};
-      slice.opaque = brush.opaque || IsSolidWithin(bitmap, uv);
-      AddRect(slice, {{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}}, uv);
+      const Rect area{{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}};
+      // A small shape is blended with its neighbours in any case.
+      const float pixels = std::abs(glm::determinant(glm::mat2(toPixels)) * area.Width() * area.Height());
+      slice.opaque = brush.opaque || (pixels >= kSmallArea && IsSolidWithin(bitmap, uv));
+      AddRect(slice, area, uv);
     }
   }
 }

@@ -363,12 +363,13 @@ TEST_F(Drawing, ASpritesSolidStretchesNeedNoBlendingAndLookTheSame) {
 }
 
 TEST_F(Drawing, TurnedSpritesDrawEachPixelOnceAcrossTheirPatches) {
-  // Blocks that are solid, half see-through or empty, of sizes that patches of many heights meet along.
+  // Blocks that are solid, half see-through or, for most of them, empty, of sizes that patches of many heights meet
+  // along: a large bitmap with much left out, which is worth cutting up.
   constexpr int kWidth = 240;
   constexpr int kHeight = 224;
   const auto alphaAt = [](int x, int y) {
-    const unsigned block = (x / 20 * 7 + y / 28 * 13 + x / 60 * y / 56) % 3;
-    return static_cast<std::uint8_t>(block * 255 / 2);
+    const unsigned block = (x / 20 * 7 + y / 28 * 13 + x / 60 * y / 56) % 5;
+    return static_cast<std::uint8_t>(block < 3 ? 0 : (block - 2) * 255 / 2);
   };
   std::vector<Pixel> pixels;
   for (int y = 0; y < kHeight; ++y) {
@@ -376,7 +377,10 @@ TEST_F(Drawing, TurnedSpritesDrawEachPixelOnceAcrossTheirPatches) {
       pixels.push_back(Pixel{alphaAt(x, y), alphaAt(x, y), alphaAt(x, y), alphaAt(x, y)});
   }
   const Bitmap bitmap(kWidth, kHeight, pixels);
+  float covered = 0;
+  for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
   ASSERT_GT(bitmap.Patches().size(), 20U);
+  ASSERT_LT(covered, 0.7F);
 
   // Turned, and for the last three cut by the screen's edge, where their rows are cut up triangle by triangle.
   for (const auto& [angle, centre] : {std::pair(17.0F, Vec2(180, 320)),
@@ -384,7 +388,8 @@ TEST_F(Drawing, TurnedSpritesDrawEachPixelOnceAcrossTheirPatches) {
                                       {71, Vec2(300, 100)},
                                       {5, Vec2(340, 30)},
                                       {47, Vec2(10, 20)}}) {
-    const Mat4 placed = glm::rotate(glm::translate(Mat4(1), Vec3(centre, 0)), glm::radians(angle), Vec3(0, 0, 1));
+    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), Vec3(centre, 0)), glm::radians(angle), Vec3(0, 0, 1));
+    const Mat4 placed = glm::scale(turned, Vec3(1.25F, 1.25F, 1));
     const Snapshot frame = ShowSketch([&](DrawList& list) {
       list.SetTransform(placed);
       list.Draw(bitmap, {{-kWidth / 2, -kHeight / 2}, {kWidth / 2, kHeight / 2}});
