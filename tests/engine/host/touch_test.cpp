@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,18 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "base/build_info.h"
-#include "engine/host/desktop_host.h"
+#include "engine/host/event_frames.h"
 #include "engine/input/input.h"
-#include "engine/scene/frame_loop.h"
-#include "support/temp_folder.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define RQ_LEAK_CHECK 1
-#endif
-#endif
 
 namespace rq {
 namespace {
@@ -53,19 +41,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, glm::ivec2 at) {
 // (which SDL sends before each finger event) and a second finger press elsewhere. The game must see the same thing
 // twice, and nothing of the echo or the second.
 TEST(DesktopHost, AFingerPressesDragsAndReleasesAsTheMouseDoes) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-#ifdef RQ_LEAK_CHECK
-  // The system's display libraries keep memory to the end, and lose track of it when the window closes.
-  const __lsan::ScopedDisabler displayLibraries;
-#endif
-  const TempFolder data;
-  DesktopHost host({.title = "Touch", .version = "0", .assets = BuildInfo::SourceFolder() / "assets"},
-                   {.dataFolder = data.Path()});
-
+  EventFramesHost host("Touch");
   const glm::ivec2 a{100, 200};
   const glm::ivec2 b{160, 290};
   const glm::ivec2 elsewhere{300, 500};
-  const std::vector<std::vector<SDL_Event>> frames = {
+  const EventFrames frames = {
       {Mouse(SDL_MOUSEMOTION, a), Mouse(SDL_MOUSEBUTTONDOWN, a)},
       {Mouse(SDL_MOUSEMOTION, b)},
       {Mouse(SDL_MOUSEBUTTONUP, b)},
@@ -81,24 +61,15 @@ TEST(DesktopHost, AFingerPressesDragsAndReleasesAsTheMouseDoes) {
   };
 
   std::vector<std::string> seen;
-  std::size_t frame = 0;
   Vec2 last = Input::PointerPosition();
-  FrameLoop::Attach(Phase::Animation, [&] {
+  host.Play(frames, Phase::Animation, [&](std::size_t) {
     const Vec2 at = Input::PointerPosition();
     const auto note = [&](const char* what) { seen.push_back(fmt::format("{} {:.1f},{:.1f}", what, at.x, at.y)); };
     if (Input::PointerDown()) note("down");
     if (Input::PointerHeld() && !Input::PointerDown() && at != last) note("move");
     if (Input::PointerUp()) note("up");
     last = at;
-    if (frame == frames.size()) {
-      SDL_Event quit{.type = SDL_QUIT};
-      SDL_PushEvent(&quit);
-    } else {
-      for (SDL_Event event : frames[frame]) SDL_PushEvent(&event);
-    }
-    ++frame;
   });
-  host.Run();
 
   ASSERT_EQ(seen.size(), 6U) << testing::PrintToString(seen);
   EXPECT_THAT(seen[0], testing::StartsWith("down"));

@@ -1,21 +1,11 @@
-#include <cstdlib>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
-#include "base/build_info.h"
-#include "engine/host/desktop_host.h"
+#include "engine/host/application.h"
+#include "engine/host/event_frames.h"
 #include "engine/input/input.h"
-#include "engine/scene/frame_loop.h"
-#include "support/temp_folder.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define RQ_LEAK_CHECK 1
-#endif
-#endif
 
 namespace rq {
 namespace {
@@ -40,31 +30,15 @@ struct Heard {
 };
 
 /// Plays each frame's events to a real desktop host.
-Heard Play(const std::vector<std::vector<SDL_Event>>& frames) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-#ifdef RQ_LEAK_CHECK
-  // The system's display libraries keep memory to the end, and lose track of it when the window closes.
-  const __lsan::ScopedDisabler displayLibraries;
-#endif
-  const TempFolder data;
-  DesktopHost host({.title = "Window events", .version = "0", .assets = BuildInfo::SourceFolder() / "assets"},
-                   {.dataFolder = data.Path()});
+Heard Play(const EventFrames& frames) {
+  EventFramesHost host("Window events");
   Heard heard;
-  std::size_t frame = 0;
-  FrameLoop::Attach(Phase::Always, [&] {
-    if (frame > 0) heard.paused.push_back(Application::IsPaused());
-    if (frame == frames.size()) {
-      SDL_Event quit{.type = SDL_QUIT};
-      SDL_PushEvent(&quit);
-    } else {
-      for (SDL_Event event : frames[frame]) SDL_PushEvent(&event);
-    }
-    ++frame;
-  });
   FrameLoop::Attach(Phase::Input, [&] {
     for (const auto& stroke : Input::Keystrokes()) heard.backs += stroke.key == Input::Key::Escape ? 1 : 0;
   });
-  host.Run();
+  host.Play(frames, Phase::Always, [&](std::size_t frame) {
+    if (frame > 0) heard.paused.push_back(Application::IsPaused());
+  });
   return heard;
 }
 
