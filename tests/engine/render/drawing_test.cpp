@@ -1,5 +1,7 @@
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "base/errors.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
@@ -180,6 +182,12 @@ TEST_F(Drawing, NineSlicingKeepsBordersAndLeavesNoSeams) {
   for (int x = 133; x < 228; ++x) ASSERT_THAT(frame.At(x, 400), IsRgb(127, 127, 127));
   EXPECT_THAT(frame.At(300, 100), IsRgb(127, 127, 127)) << "borders that do not fit shrink instead of overlapping";
   EXPECT_THAT(frame.At(304, 100), kBlack);
+
+  const Snapshot over = Show(R"(
+    - {position: [180, 320], scale: 8, SpriteRenderer: {sprite: square.svg}}
+    - {position: [180, 320], SpriteRenderer: {sprite: veil.svg, size: [340, 340]}})");
+  EXPECT_THAT(over.At(180, 320), kWhite) << "a see-through middle blends, however large";
+  EXPECT_THAT(over.At(180, 155), IsRgb(127, 127, 127));
 }
 
 TEST_F(Drawing, MasksShowOrHideOnlyWithinTheirSortingGroup) {
@@ -390,6 +398,61 @@ TEST_F(Drawing, ALargeBitmapComesAFramesShareOfRowsAtATime) {
   glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
   EXPECT_EQ(read, pixels);
   Offscreen::Bind();
+}
+
+TEST_F(Drawing, TurnedSpritesDrawEachPixelOnceAcrossTheirPatches) {
+  // Blocks that are solid, half see-through or, for most of them, empty, of sizes that patches of many heights meet
+  // along: a large bitmap with much left out, which is worth cutting up.
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 224;
+  const auto alphaAt = [](int x, int y) {
+    const unsigned block = (x / 20 * 7 + y / 28 * 13 + x / 60 * y / 56) % 5;
+    return static_cast<std::uint8_t>(block < 3 ? 0 : (block - 2) * 255 / 2);
+  };
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      pixels.push_back(Pixel{alphaAt(x, y), alphaAt(x, y), alphaAt(x, y), alphaAt(x, y)});
+  }
+  const Bitmap bitmap(kWidth, kHeight, pixels);
+  float covered = 0;
+  for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
+  ASSERT_GT(bitmap.Patches().size(), 20U);
+  ASSERT_LT(covered, 0.7F);
+
+  // Turned, and for the last three cut by the screen's edge, where their rows are cut up triangle by triangle.
+  for (const auto& [angle, centre] : {std::pair(17.0F, Vec2(180, 320)),
+                                      {-33.3F, Vec2(180, 320)},
+                                      {71, Vec2(300, 100)},
+                                      {5, Vec2(340, 30)},
+                                      {47, Vec2(10, 20)}}) {
+    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), Vec3(centre, 0)), glm::radians(angle), Vec3(0, 0, 1));
+    const Mat4 placed = glm::scale(turned, Vec3(1.25F, 1.25F, 1));
+    const Snapshot frame = ShowSketch([&](DrawList& list) {
+      list.SetTransform(placed);
+      list.Draw(bitmap, {{-kWidth / 2, -kHeight / 2}, {kWidth / 2, kHeight / 2}});
+    });
+    const Mat4 toLocal = glm::inverse(placed);
+    int checked = 0;
+    for (int row = 0; row < frame.height; ++row) {
+      for (int x = 0; x < frame.width; ++x) {
+        // Overlays count their pixels from the top, as the frame does.
+        const Vec2 local = Vec2(toLocal * Vec4(x + 0.5F, row + 0.5F, 0, 1)) + Vec2(kWidth, kHeight) / 2.0F;
+        const glm::ivec2 texel(glm::floor(Vec2(local.x, kHeight - local.y)));
+        if (texel.x < 1 || texel.y < 1 || texel.x >= kWidth - 1 || texel.y >= kHeight - 1) continue;
+        // Only where filtering reaches pixels of one block, which then show as they are, over black.
+        const std::uint8_t alpha = alphaAt(texel.x, texel.y);
+        bool even = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) even = even && alphaAt(texel.x + dx, texel.y + dy) == alpha;
+        }
+        if (!even) continue;
+        ++checked;
+        ASSERT_NEAR(frame.At(x, row).r, alpha, 1) << "at " << x << ", " << row << " turned by " << angle;
+      }
+    }
+    EXPECT_GT(checked, 10000);
+  }
 }
 
 TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
