@@ -8,6 +8,7 @@
 #include "shell/hub/popup_select_mini_game.h"
 #include "shell/hub/popup_select_player.h"
 #include "shell/hub/popup_setting.h"
+#include "shell/saves/page_holdings.h"
 #include "shell/saves/save_watch.h"
 
 namespace rq {
@@ -22,6 +23,7 @@ void InstallShell() {
   Types::Register<UI::PopupSetting>("PopupSetting");
   InstallCheats();
   InstallSaveWatch();
+  InstallPageHoldings();
 }
 
 }  // namespace rq
