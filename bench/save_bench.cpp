@@ -5,6 +5,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include <sys/resource.h>
+
 #include "bench/allocation_counter.h"
 #include "bench/bench_host.h"
 #include "engine/scene/frame_loop.h"
@@ -118,6 +120,19 @@ double PeakMegabytes() {
   return 0;
 }
 
+/// The processor's time that this process has spent, in its own code and in the system's for it.
+struct Seconds {
+  double user = 0;
+  double system = 0;
+};
+
+Seconds ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
 // Opening a database whose top level is as large as the store reads, just under its limit on the disk, and reading one
 // value: the start of the game with the largest save that it accepts.
 void SaveOpenLargestTopLevel(benchmark::State& state) {
@@ -188,18 +203,25 @@ void SaveOpenAmongStrays(benchmark::State& state) {
       }
     }
   };
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = PeakMegabytes();
   for (auto _ : state) {
     state.PauseTiming();
     make();
+    // From here on the peak and the processor's seconds are the opening's alone.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = PeakMegabytes();
+    const Seconds started = ProcessorSeconds();
     state.ResumeTiming();
     Database database(id, std::make_unique<StorageService_FileSplit>());
     database.OpenDatabase();
     if (database["inventory"]["coin"].GetInt() != 7) state.SkipWithError("The save was not kept");
     database.CloseDatabase();
+    state.PauseTiming();
+    const Seconds spent = ProcessorSeconds();
+    state.counters["peak_mb_more"] = PeakMegabytes() - before;
+    state.counters["user_s"] = spent.user - started.user;
+    state.counters["system_s"] = spent.system - started.system;
+    state.ResumeTiming();
   }
-  state.counters["peak_mb_more"] = PeakMegabytes() - before;
   std::filesystem::remove_all(folder.parent_path());
 }
 BENCHMARK(SaveOpenAmongStrays)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -114,6 +114,9 @@ if (typeof window != "undefined") {
   // bytes that the wasm heap has grown to.
   Module.readDataFile = (name) => FS.readFile(`${kRoot}/${name}`, { encoding: "utf8" });
   Module.heapBytes = () => wasmMemory.buffer.byteLength;
+  // A look that changes nothing, for those who drive or test the game from outside: the reply, as an object, to one of
+  // playtest's questions, such as Module.inspect("tree"), ("where Button Play"), ("fields Gun") or ("pixel 0,0").
+  Module.inspect = (query) => JSON.parse(ccall("rq_inspect", "string", ["string"], [query]));
   Module.preRun = [].concat(Module.preRun || [], () => {
     ENV.XDG_DATA_HOME = kRoot;
     addRunDependency("data folder");

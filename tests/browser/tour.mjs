@@ -6,6 +6,7 @@ import { copyFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { phone } from "./harness.mjs";
 import { difference, readPng, readPngFile } from "./picture.mjs";
+import { Hand } from "./hand.mjs";
 import { Reference } from "./reference.mjs";
 
 // How far a browser's picture may be from the desktop's. Both draw with the same renderer, so what differs is
@@ -65,11 +66,14 @@ export class Tour {
   }
 
   /// A finger held for a few frames, as a person's is: a press and a release in one frame may be taken as neither.
-  async touch({ x, y }) {
-    this.touchscreen ||= await this.page.context().newCDPSession(this.page);
-    await this.touchscreen.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-    await this.page.waitForTimeout(100);
-    await this.touchscreen.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  async touch(point) {
+    await (await this.hand()).tap(point);
+  }
+
+  /// The hand that plays on the page, through the browser's touch screen.
+  async hand() {
+    this.player ||= new Hand(this.page, await this.page.context().newCDPSession(this.page));
+    return this.player;
   }
 
   scene(name, timeout = 120000) {
@@ -104,7 +108,8 @@ export class Tour {
     await atHub();
   }
 
-  /// Each game opened from the hub's choices and left again; `inGame` runs in each, with the game.
+  /// Each game opened from the hub's choices and left again; `inGame` runs in each, with the game, and answers
+  /// whether it has left the game for the choice of character itself.
   async throughGames(inGame = async () => {}) {
     await this.step("MainMenuManager.buttonPlay", ["wait 1.5"], "characters");
     await this.matches("characters");
@@ -120,10 +125,16 @@ export class Tour {
         await this.stepToScene(game.button, [`until scene ${game.scene}`, "wait 3"], game.scene, game.scene);
       }
       await this.matches(game.scene, kGame);
-      await inGame(game);
-      // Back to the choice of character, over the hub.
-      await this.stepToScene("Button Back", ["until scene Main Menu", "wait 3"], `characters after ${game.scene}`,
-                             "Main Menu");
+      // Back to the choice of character, over the hub: by Back on both sides, or, where the page has played the game
+      // and left it its own way, by Back on the desktop's side alone.
+      const settle = ["until scene Main Menu", "wait 3"];
+      if (await inGame(game)) {
+        await this.reference.run("tap Button Back");
+        await this.step(null, settle, `characters after ${game.scene}`);
+        await this.scene("Main Menu");
+      } else {
+        await this.stepToScene("Button Back", settle, `characters after ${game.scene}`, "Main Menu");
+      }
       await this.matches(`characters after ${game.scene}`);
     }
     await this.step("Popup Select Player/Content/Button Back", ["wait 3"], "hub after the games");

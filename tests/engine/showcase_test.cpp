@@ -79,7 +79,8 @@ TEST_F(ShowcaseTest, EverythingShowsWhereItShould) {
   EXPECT_GT(CountNear(picture, "Story", {300, 50}, "#23966b"), 500);
   EXPECT_GT(CountNear(picture, "Story", {300, 50}, "lamp"), 30);
   EXPECT_FALSE(Find<Text>("Story")->Overflows());
-  EXPECT_LE(Offscreen::DrawCalls(), 3);
+  // One of them is a nine-slice's opaque middle, which goes unblended.
+  EXPECT_LE(Offscreen::DrawCalls(), 4);
 }
 
 TEST_F(ShowcaseTest, ThePointerWorksEveryControl) {

@@ -39,7 +39,7 @@ TEST_F(Boot, ASecondLaunchAsksNothingAndKeepsTheSettings) {
   EXPECT_FALSE(DataSystem::Setting::SettingDI::Haptic());
   EXPECT_EQ(log.Count("[AppsFlyer] host"), 0);
 
-  // The waits add up to 5 frames, 0.2 s for the SDK, 1 s after consent and the curtain's 1 s.
+  // The waits add up to 5 frames, the loading window's opening, 1 s beside the SDK's 0.2 s and the curtain's 1 s.
   player->UntilGone("Loading Window");
   EXPECT_LT(Time::RealNow(), 3.3);
 
@@ -98,7 +98,8 @@ TEST_F(Boot, TheConsentWindowWaitsForThePlayerAsLongAsItTakes) {
   EXPECT_TRUE(Norvo::AdsSystem::AdsManager::IsInitialized());
 }
 
-// The services' waits overlap: with none of them answering, the hub comes once the longest has given up.
+// The services' waits overlap, and the second before the delayed objects overlaps them: with none of them answering,
+// the hub comes once the longest has given up.
 TEST_F(Boot, EveryServiceSilentCostsTheLongestWaitOnce) {
   Configure(
       "sdk: {max: {start: Silent}, admob: {start: Silent}, firebase: {check: Silent}, "
@@ -109,7 +110,7 @@ TEST_F(Boot, EveryServiceSilentCostsTheLongestWaitOnce) {
   }
   Launch();
   player->UntilScene("Main Menu");
-  EXPECT_LT(BootGame::lastRealtimeLoadFirstScene, 11.5);
+  EXPECT_LT(BootGame::lastRealtimeLoadFirstScene, 10.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUps, SilentService,

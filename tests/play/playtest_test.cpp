@@ -45,8 +45,8 @@ objects:
 class PlaytestTest : public testing::Test {
  protected:
   /// Answers the exit status.
-  int Run(std::string_view commands, std::string_view flags = "") {
-    folder.Write("scenes/stage.yaml", kScene);
+  int Run(std::string_view commands, std::string_view flags = "", std::string_view scene = kScene) {
+    folder.Write("scenes/stage.yaml", scene);
     folder.Write("stage.yaml", "{firstScene: Stage, assetRoots: [.]}");
     folder.Write("commands", commands);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
@@ -102,6 +102,38 @@ TEST_F(PlaytestTest, TheTreeStatsAndShotsTellWhatIsThere) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "saves/game.log"));
 }
 
+TEST_F(PlaytestTest, FieldsShowWhatTheDescriptionsHoldAndPixelsWhereTheCameraShowsTheWorld) {
+  constexpr std::string_view kWorld = R"(
+objects:
+  - {name: Eye, tag: MainCamera, position: [1, 0, -10], Camera: {orthographicSize: 4}}
+  - {name: Lamp, position: [2, 1, 0], rotation: [0, 0, 90], SpriteRenderer: {sprite: lamp.svg}}
+  - {name: Spare, active: false, children: [{name: Lamp}]}
+  - name: Canvas
+    Canvas: {}
+    children: [{name: Switch, RectTransform: {size: [100, 100]}, Toggle: {checkmark: /Spare/Lamp}}]
+)";
+  folder.Write("lamp.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+  ASSERT_EQ(Run("fields Lamp\nfields Toggle\npixel 1,0\npixel 2,-1\n", "--size 540x960", kWorld), 0);
+  const auto& lamps = Field(0, "objects").Items();
+  ASSERT_EQ(lamps.size(), 2);
+  EXPECT_TRUE(lamps[0].Find("active")->Bool());
+  EXPECT_FALSE(lamps[1].Find("active")->Bool()) << "an object that is not shown is still there to be read";
+  EXPECT_EQ(lamps[0].Find("world")->Items()[1].Number(), 1);
+  EXPECT_NEAR(lamps[0].Find("up")->Items()[0].Number(), -1, 1e-6);
+  const Data& sprite = lamps[0].Find("components")->Items().at(0);
+  EXPECT_EQ(sprite.Find("class")->Text(), "SpriteRenderer");
+  EXPECT_EQ(sprite.Find("fields")->Find("sprite")->Text(), "lamp.svg") << "an asset is named by its file";
+  const Data& toggle = Field(1, "objects").Items().at(0).Find("components")->Items().at(1);
+  EXPECT_EQ(toggle.Find("class")->Text(), "Toggle");
+  EXPECT_EQ(toggle.Find("fields")->Find("checkmark")->Text(), "/Spare/Lamp") << "an object is named by its path";
+
+  // The camera shows 8 units of height on 960 pixels, around x = 1.
+  EXPECT_EQ(Field(2, "x").Integer(), 270);
+  EXPECT_EQ(Field(2, "y").Integer(), 480);
+  EXPECT_EQ(Field(3, "x").Integer(), 270 + 120);
+  EXPECT_EQ(Field(3, "y").Integer(), 480 + 120);
+}
+
 TEST_F(PlaytestTest, ASizeOfNoPortraitShapeIsAWindowAroundTheScreenThatFits) {
   ASSERT_EQ(Run("tree\nshot wide.png\nwhere /Canvas/Lamp Switch\n", "--size 1280x720"), 0);
   EXPECT_EQ(Object(0, "/Canvas/Lamp Switch")->Find("x")->Integer(), 270) << "The screen is 540 x 720";
@@ -132,6 +164,9 @@ TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {
       {"tap Button.onClick[x]", "index"},
       {"until scene Moon", "Waited 300 s"},
       {"shot none/a.png", "Cannot write"},
+      {"fields Toggle.nose", "no field"},
+      {"pixel 1,0", "main camera"},
+      {"pixel 1,north", "Expected: pixel X,Y"},
   };
   std::string commands;
   for (const auto& [command, error] : cases) commands += command + '\n';

@@ -57,5 +57,33 @@ TEST_F(SaveToast, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsAgain) {
   EXPECT_THAT(log.TakeExceptions(), testing::Each(testing::HasSubstr("File too large")));
 }
 
+// Nothing can be shown as the game closes: a quit that could not save is told at the next start, once.
+TEST_F(SaveToast, TellsAtTheNextStartThatTheLastQuitCouldNotSave) {
+  constexpr std::string_view kLost =
+      "Progress made just before the game last closed was not saved: a save file has grown too large";
+  EarlierRun([&] {
+    LaunchToHub();
+    std::signal(SIGXFSZ, SIG_IGN);
+    LimitFiles(0);
+    SaveGame::Default()["lost"].SetInt(1);
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Quitting without saving")));
+    log.TakeExceptions();
+  });
+  EarlierRun([&] {
+    LaunchToHub();
+    EXPECT_EQ(SaveGame::Default()["lost"].GetInt(), 0);
+    player->Until("it shows", [&] { return PlayDriver::Shows(kLost); });
+    ExpectTextsFit();
+    Look("lost at quit");
+    player->Until("it closes", [&] { return !PlayDriver::Shows(kLost); });
+    player->Wait(10);
+    EXPECT_FALSE(PlayDriver::Shows(kLost)) << "told twice";
+  });
+  LaunchToHub();
+  player->Wait(5);
+  EXPECT_FALSE(PlayDriver::Shows(kLost)) << "told again at a later start";
+}
+
 }  // namespace
 }  // namespace rq

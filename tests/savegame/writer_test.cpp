@@ -3,6 +3,7 @@
 #include "core/norvo_rx.h"
 #include "engine/scene/frame_loop.h"
 #include "savegame/save_test.h"
+#include "savegame/storage/save_status.h"
 
 namespace rq::Norvo::SaveGameSystem {
 namespace {
@@ -91,29 +92,56 @@ TEST_F(SaveWriter, AFileNeverLacksItsNameWhileItIsReplaced) {
   EXPECT_EQ(missing, 0);
 }
 
-// Quitting while writing fails for a moment tries again; when it keeps failing, the log says what is lost.
+// Quitting while writing fails for a moment tries again; when it keeps failing, the log says what is lost, and the next
+// opening tells it once.
 TEST_F(SaveWriter, QuittingRetriesAndThenSaysWhatCouldNotBeSaved) {
   for (const int failures : {3, 1'000'000}) {
     SCOPED_TRACE(failures);
     std::filesystem::remove_all(Folder());
     int failed = 0;
     WatchedFiles disk;
-    const auto db = Open("0", disk);
+    auto db = Open("0", disk);
     (*db)["coins"].SetInt(5);
     db->SaveAllChangesImmediately();
-    disk.hook = [&](std::string_view operation, const auto&) {
-      if (operation == "create" && failed++ < failures) throw FileError("The disk is full", ENOSPC);
+    // The drafts are refused, as by a full disk; an empty file is still taken.
+    disk.hook = [&](std::string_view operation, const auto& path) {
+      if (operation == "create" && path.extension() == ".tmp" && failed++ < failures) {
+        throw FileError("The disk is full", ENOSPC);
+      }
     };
     (*db)["coins"].SetInt(6);
     NorvoRx::onApplicationQuit.Emit();
-    disk.hook = [](auto, auto) {};
     const bool saved = failures < 100;
     EXPECT_EQ(Stored("db.dat").find("6") != std::string::npos, saved);
     const std::vector<std::string> errors = log.TakeErrors();
     if (saved) EXPECT_THAT(errors, IsEmpty());
     if (!saved) EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("db.dat"), HasSubstr("full"))));
-    (*db)["coins"].SetInt(7);
+    db.reset();
+    log.TakeExceptions();
+    disk.hook = [](auto, auto) {};
+    for (const auto told : {saved ? std::nullopt : std::optional(ENOSPC), std::optional<int>()}) {
+      db = Open("0", disk);
+      EXPECT_EQ(SaveStatus::TakeLostAtQuit(), told);
+      db.reset();
+    }
   }
+}
+
+// A quit that could not save, and then a close that could, leaves nothing for the next start to tell.
+TEST_F(SaveWriter, AQuitsMarkGoesOnceALaterWriteSaves) {
+  WatchedFiles disk;
+  auto db = Open("0", disk);
+  (*db)["coins"].SetInt(5);
+  disk.hook = [&](std::string_view operation, const auto& path) {
+    if (operation == "create" && path.extension() == ".tmp") throw FileError("The disk is full", ENOSPC);
+  };
+  NorvoRx::onApplicationQuit.Emit();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Quitting without saving")));
+  disk.hook = [](auto, auto) {};
+  db.reset();
+  db = Open("0", disk);
+  EXPECT_EQ((*db)["coins"].GetInt(), 5);
+  EXPECT_EQ(SaveStatus::TakeLostAtQuit(), std::nullopt);
 }
 
 }  // namespace

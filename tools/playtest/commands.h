@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/inspect/inspection.h"
 #include "playtest/play_driver.h"
 
 namespace rq {
@@ -15,11 +16,5 @@ struct Reply {
 
 /// Carries out one line of the playtest language. A command that fails says so in its reply and does not throw.
 Reply RunCommand(PlayDriver& driver, std::string_view line);
-
-/// The text without the white space around it.
-std::string_view Trimmed(std::string_view text);
-
-/// When `line` starts with the whole words `words`, removes them and the space that follows.
-bool TakeWords(std::string_view& line, std::string_view words);
 
 }  // namespace rq

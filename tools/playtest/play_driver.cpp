@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/rich_text.h"
-#include "engine/render/text_block.h"
 #include "engine/scene/scenes.h"
 
 namespace rq {
@@ -101,19 +100,9 @@ void PlayDriver::Shot(const std::filesystem::path& file) {
 
 bool PlayDriver::IsVisible(const Target& target) { return target.FixedPoint() || !target.ActiveObjects().empty(); }
 
-Vec2 PlayDriver::PointOf(const Target& target) {
-  if (target.FixedPoint()) return *target.FixedPoint();
-  const auto objects = target.ActiveObjects();
-  if (objects.empty()) {
-    throw Error(fmt::format("{} is not visible in the scene \"{}\"", target.Description(), Scenes::ActiveName()));
-  }
-  return ScreenPointOf(*objects.front());
-}
+Vec2 PlayDriver::PointOf(const Target& target) { return rq::PointOf(target); }
 
-std::string PlayDriver::TextOf(const GameObject& object) {
-  const auto* text = object.TryComponent<TextBlock>();
-  return text ? text->ShownText() : "";
-}
+std::string PlayDriver::TextOf(const GameObject& object) { return rq::TextOf(object); }
 
 bool PlayDriver::Shows(std::string_view text) {
   return std::ranges::any_of(AllObjects(Include::ActiveOnly), [&](const GameObject* object) {
@@ -122,14 +111,6 @@ bool PlayDriver::Shows(std::string_view text) {
   });
 }
 
-std::optional<Vec2> PlayDriver::ReachablePoint(const Target& target) {
-  if (target.FixedPoint()) return target.FixedPoint();
-  if (Application::IsPaused()) return std::nullopt;
-  for (const auto object : target.ActiveObjects()) {
-    const Vec2 point = ScreenPointOf(*object);
-    if (IsPressable(*object, point)) return point;
-  }
-  return std::nullopt;
-}
+std::optional<Vec2> PlayDriver::ReachablePoint(const Target& target) { return rq::ReachablePoint(target); }
 
 }  // namespace rq

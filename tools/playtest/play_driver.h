@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/host/headless_host.h"
-#include "playtest/target.h"
+#include "engine/inspect/inspection.h"
 
 namespace rq {
 

@@ -17,6 +17,7 @@
 
 #include "base/log.h"
 #include "engine/host/application.h"
+#include "engine/inspect/inspection.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 
@@ -106,5 +107,14 @@ void PersistDataFolder() {
 }
 
 }  // namespace rq
+
+/// The page's read-only look at the game, `Module.inspect` in web/runtime.js: the reply to one of `Inspect`'s
+/// questions. It stays valid until the next call. Main thread.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rq_inspect(const char* query) {
+  static std::string reply;
+  reply = emscripten_is_main_runtime_thread() ? rq::InspectReply(query)
+                                              : R"({"ok":false,"error":"Only the page's thread may ask"})";
+  return reply.c_str();
+}
 
 #endif

@@ -40,6 +40,8 @@ using Corner = Polygon::Corner;
 
 /// Below this many pixels, a dearer shader costs less than another draw call.
 constexpr float kSmallArea = 256 * 256;
+/// A turned bitmap whose patches cover more of it than this is drawn whole.
+constexpr float kMostCoveredToCut = 0.75F;
 constexpr float kLeastScale = 1e-6F;
 constexpr float kUvSlack = 1e-4F;
 constexpr float kMostRepeats = 256;
@@ -61,6 +63,22 @@ bool IsUsable(float scale) { return scale > kLeastScale && std::isfinite(scale);
 const Bitmap& White() {
   static const Bitmap white(1, 1, {kWhitePixel});
   return white;
+}
+
+/// Whether the solid patches cover all of `part`, so that filtering reaches only opaque pixels from within it.
+bool IsSolidWithin(const Bitmap& bitmap, const Rect& part) {
+  // In pixels, where what the patches cover adds up to the last pixel.
+  const glm::dvec2 size(bitmap.Width(), bitmap.Height());
+  const glm::dvec2 min = glm::dvec2(part.min) * size;
+  const glm::dvec2 max = glm::dvec2(part.max) * size;
+  double uncovered = (max.x - min.x) * (max.y - min.y);
+  for (const auto& [area, solid] : bitmap.Patches()) {
+    if (!solid) continue;
+    const glm::dvec2 extent = glm::min(max, glm::dvec2(area.max) * size) - glm::max(min, glm::dvec2(area.min) * size);
+    if (extent.x > 0 && extent.y > 0) uncovered -= extent.x * extent.y;
+  }
+  constexpr double kSlack = 1e-3;
+  return uncovered < kSlack;
 }
 
 /// The start, the two cuts and the end of a nine-slice along one axis, and the picture's range in each of the slices.
@@ -140,21 +158,42 @@ void DrawList::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, 
 }
 
 void DrawList::Draw(const Bitmap& bitmap, const Rect& rect, const Paint& paint) {
-  if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
+  if (bitmap.Width() == 0 || bitmap.Height() == 0 || paint.color.a <= 0) return;
   const Brush brush = MakeBrush(&bitmap, paint);
-  // Patches do not share all their corners, so turned ones could leave pinholes between them.
-  const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
-  if (!upright || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
-  // The solid patches go first and the rest after, so that each kind is one run; they do not overlap.
+  if (bitmap.Patches().size() == 1 || brush.uvOffset != Vec2(0)) return AddRect(brush, rect, kWhole);
   Brush piece = brush;
-  if (bitmap.Patches().size() > 1) {
-    const Vec2 diagonal = ToPixels(rect.max) - ToPixels(rect.min);
-    piece.area = std::abs(diagonal.x * diagonal.y);
+  piece.area = std::abs(glm::determinant(glm::mat2(toPixels)) * rect.Width() * rect.Height());
+  // Patches do not share all their corners, so turned ones could leave pinholes between them; the rows do, at the
+  // cost of more shapes, which pays only for a large bitmap with much left out.
+  const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
+  if (!upright) {
+    float covered = 0;
+    for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
+    if (piece.area < kSmallArea || covered > kMostCoveredToCut) return AddRect(brush, rect, kWhole);
+    rows.Cut(bitmap);
   }
+  // The solid pieces go first and the rest after, so that each kind is one run; they do not overlap.
   for (const bool solid : {true, false}) {
     piece.opaque = brush.opaque || solid;
-    for (const auto& [area, patchSolid] : bitmap.Patches()) {
-      if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+    if (upright) {
+      for (const auto& [area, patchSolid] : bitmap.Patches()) {
+        if (patchSolid == solid) AddRect(piece, {rect.At(area.min), rect.At(area.max)}, area);
+      }
+      continue;
+    }
+    for (const CellRows::Shape& shape : rows.Shapes()) {
+      if (shape.solid != solid) continue;
+      Polygon polygon;
+      for (const Vec2 uv : rows.Corners(shape)) polygon.Add({ToPixels(rect.At(uv)), uv, piece.color});
+      if (!shape.split || (masks.empty() && Encloses(clip, polygon.Range(&Corner::position)))) {
+        AddClipped(piece, polygon);
+        continue;
+      }
+      for (int i = 2; i < polygon.count; ++i) {
+        Polygon triangle;
+        for (const int corner : {0, i - 1, i}) triangle.Add(polygon.corners[corner]);
+        AddClipped(piece, triangle);
+      }
     }
   }
 }
@@ -171,12 +210,17 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
 
   const Bitmap& bitmap = sprite.BitmapAt(scale);
   const Brush brush = MakeBrush(&bitmap, paint);
+  Brush slice = brush;
   const Slices x(rect.min.x, rect.max.x, border.left, border.right, sprite.Size().x, borderScale, bitmap.Width());
   const Slices y(rect.min.y, rect.max.y, border.bottom, border.top, sprite.Size().y, borderScale, bitmap.Height());
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      AddRect(brush, {{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}},
-              {{x.uvs[column][0], y.uvs[row][0]}, {x.uvs[column][1], y.uvs[row][1]}});
+      const Rect uv{{x.uvs[column][0], y.uvs[row][0]}, {x.uvs[column][1], y.uvs[row][1]}};
+      const Rect area{{x.edges[column], y.edges[row]}, {x.edges[column + 1], y.edges[row + 1]}};
+      // A small shape is blended with its neighbours in any case.
+      const float pixels = std::abs(glm::determinant(glm::mat2(toPixels)) * area.Width() * area.Height());
+      slice.opaque = brush.opaque || (pixels >= kSmallArea && IsSolidWithin(bitmap, uv));
+      AddRect(slice, area, uv);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/cell_rows.h"
 
 namespace rq {
 
@@ -97,6 +98,7 @@ class DrawList {
   Vec2 viewportSize{};
   Rect clip;  ///< In real pixels.
   std::vector<Mask> masks;
+  CellRows rows;  ///< Kept for the memory that it holds.
   bool showInsideMasks = false;
   bool masksMissing = false;  ///< Some mask of the drawable could not be uploaded in this frame.
   size_t band = 0;

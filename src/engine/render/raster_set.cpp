@@ -29,18 +29,13 @@ class Raster {
 
   bool IsReady() const { return ready; }
   size_t Bytes() const { return ready ? bitmap->Bytes() : 0; }
-  /// Packs the finished bitmap unless it is packed or on a page already, and tells what that took on. For the main
-  /// thread.
-  size_t Pack() {
-    if (!ready || bitmap->BytesHeld() != bitmap->Bytes()) return 0;
-    bitmap->Pack();
-    return bitmap->Bytes();
-  }
 
-  /// A picture that cannot be rasterised is logged once and stays blank.
+  /// A picture that cannot be rasterised is logged once and stays blank. The bitmap comes packed, by the thread that
+  /// makes it, as the atlas keeps it beside its page.
   const Bitmap& Finish() {
     std::call_once(once, [this] {
       if (!Log::Guard([this] { bitmap = image->Rasterize(size.x, size.y); })) bitmap = Bitmap(1, 1, {Pixel{}});
+      bitmap->Pack();
       ++made;
       ready = true;
     });
@@ -66,9 +61,7 @@ constexpr float kLowestStep = -8;
 constexpr float kHighestStep = 4;
 constexpr float kStretchAllowed = 0.25F;  // Of a step: a bitmap is enlarged by 9 % at most.
 constexpr float kLongestSide = 4096;
-constexpr int kFramesBeforeRasterizing = 4;       // A size that an animation only passes through is not worth a bitmap.
-constexpr int kFramesBeforePacking = 120;         // A bitmap undrawn for this long is packed,
-constexpr size_t kBytesPackedInAFrame = 1 << 20;  // this many bytes of them in a frame at most.
+constexpr int kFramesBeforeRasterizing = 4;  // A size that an animation only passes through is not worth a bitmap.
 
 struct Store {
   std::atomic<bool> background = false;
@@ -78,6 +71,8 @@ struct Store {
   std::mutex mutex;
   std::vector<std::shared_ptr<Raster>> kept;
   std::atomic<int> rasterizing = 0;  ///< Bitmaps that the task pool has yet to finish.
+  bool blank = false;                ///< Whether the frame has drawn a picture that had no bitmap yet.
+  bool hadAll = true;
 };
 
 void FinishInBackground(std::shared_ptr<Raster> raster) {
@@ -128,7 +123,7 @@ void RasterSet::Prepare() {
 }
 
 const Bitmap& RasterSet::At(float scale) {
-  const Store& store = Immortal<Store>();
+  Store& store = Immortal<Store>();
   const float natural = store.naturalScale;
   if (scale == lastDrawn.scale && natural == lastDrawn.naturalScale) {
     if (const std::shared_ptr<Raster> raster = lastDrawn.raster.lock(); raster && raster->IsReady()) {
@@ -148,6 +143,7 @@ const Bitmap& RasterSet::At(float scale) {
   if (!standIn) {
     // Nothing of the picture is ready yet: it shows once the pool has made it, and the frame does not wait.
     FinishInBackground(wanted);
+    store.blank = true;
     return Blank();
   }
   if (firstInFrame && ++wanted->framesWanted == kFramesBeforeRasterizing) FinishInBackground(wanted);
@@ -197,30 +193,37 @@ void RasterSet::SetNaturalScale(float scale) { Immortal<Store>().naturalScale = 
 void RasterSet::EndFrame(size_t budget) {
   Store& store = Immortal<Store>();
   const std::int64_t ending = store.frame++;
+  store.hadAll = !std::exchange(store.blank, false);
   size_t bytes = BytesKept();
+  std::vector<std::shared_ptr<Raster>> dropped;
   const std::scoped_lock lock(store.mutex);
-  std::erase_if(store.kept, [&](const std::shared_ptr<Raster>& raster) {
+  std::erase_if(store.kept, [&](std::shared_ptr<Raster>& raster) {
     const bool drawn = raster->lastFrame >= ending;
-    if (raster->unwanted.exchange(false) && !drawn) return true;
     const bool passedThrough = raster->framesWanted < kFramesBeforeRasterizing && !drawn;
-    return passedThrough && raster.use_count() == 1 && !raster->IsReady();
+    const bool drop = (raster->unwanted.exchange(false) && !drawn) ||
+                      (passedThrough && raster.use_count() == 1 && !raster->IsReady());
+    if (drop) dropped.push_back(std::move(raster));
+    return drop;
   });
   while (bytes > budget) {
     const auto oldest = std::ranges::min_element(store.kept, {}, &Raster::lastFrame);
     if (oldest == store.kept.end() || (*oldest)->lastFrame >= ending) break;
     bytes -= std::min(bytes, (*oldest)->Bytes());
+    dropped.push_back(std::move(*oldest));
     store.kept.erase(oldest);
   }
-  // What is drawn in a scene's first frames stays as it is until the atlas takes it; the rest is packed a little at a
-  // time.
-  size_t packed = 0;
-  for (const std::shared_ptr<Raster>& raster : store.kept) {
-    if (packed >= kBytesPackedInAFrame) break;
-    if (raster->lastFrame < ending - kFramesBeforePacking) packed += raster->Pack();
+  // A scene's worth of memory given back at once keeps the main thread waiting on the system for tens of milliseconds.
+  if (!dropped.empty()) {
+    TaskPool::Post([dropped = std::move(dropped)]() mutable {
+      dropped.clear();
+      Platform::ReturnFreeMemory();
+    });
   }
 }
 
 int RasterSet::Made() { return made; }
+
+bool RasterSet::HadAll() { return Immortal<Store>().hadAll; }
 
 size_t RasterSet::BytesKept() {
   Store& store = Immortal<Store>();

@@ -38,6 +38,8 @@ class RasterSet {
   static size_t BytesKept();
   /// How many bitmaps have been rasterised so far in the run, on any thread.
   static int Made();
+  /// Whether every picture drawn in the last frame that ended had a bitmap ready.
+  static bool HadAll();
 
  private:
   std::shared_ptr<Raster> Obtain(float scale);

@@ -24,6 +24,8 @@ constexpr size_t kScreensOfBitmaps = 12;
 /// Uploading pictures takes about this many bytes in a frame, so that a new scene comes in without a stall.
 constexpr size_t kUploadedPerFrame = 4 << 20;
 
+bool showedAll = true;
+
 void SetNaturalScale(Vec2 size) {
   const Vec2 scales = size / Camera::kDesignSize;
   RasterSet::SetNaturalScale(std::min(scales.x, scales.y));
@@ -62,6 +64,7 @@ Renderer::~Renderer() {
 void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   drawCalls = 0;
   stages->list.coverage = {};
+  stages->atlas.BeginFrame();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   if (size.x <= 0 || size.y <= 0) return;
@@ -82,6 +85,7 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   atlas.EndFrame();
   distortion.EndFrame();
   RasterSet::EndFrame(kScreensOfBitmaps * sizeof(Pixel) * size.x * size.y);
+  showedAll = atlas.PlacedAll() && RasterSet::HadAll();
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
@@ -116,5 +120,7 @@ void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) 
 const Coverage& Renderer::Covered() const { return stages->list.coverage; }
 
 size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
+
+bool Renderer::ShowedAll() { return showedAll; }
 
 }  // namespace rq

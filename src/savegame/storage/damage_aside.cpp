@@ -39,7 +39,9 @@ const FileSystem::Folder& DamageAside::Folder() {
 }
 
 std::string DamageAside::FreeName(std::string_view file) {
-  std::string target = taken.contains(file) ? FreeDamagedName(taken, file) : std::string(file);
+  // One look in the common case, where the name is free: thousands of names may go aside in one start.
+  if (const auto [where, isFree] = taken.emplace(file); isFree) return *where;
+  std::string target = FreeDamagedName(taken, file);
   taken.insert(target);
   return target;
 }

@@ -10,6 +10,7 @@
 #include <fmt/ranges.h>
 
 #include "base/immortal.h"
+#include "base/invariant.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "core/norvo_rx.h"
@@ -78,6 +79,7 @@ void FileStorage::OpenService(Database& served) {
   filePath_Database = rootFolderPath / kDbFileName;
   filePath_DatabasePass = rootFolderPath / kDbPassFileName;
   OpenFiles();
+  TakeLostAtQuitMarks();
 
   isOpen = true;
   {
@@ -148,10 +150,34 @@ void FileStorage::OnApplicationQuit() {
     } catch (const IoError& error) {
       if (std::chrono::steady_clock::now() >= giveUp) {
         Log::Error("Quitting without saving {}: {}", Unsaved(), error.what());
+        // An empty file, which a full disk still takes, and whose name holds the reason. Without it the log alone
+        // tells.
+        const auto* file = dynamic_cast<const FileError*>(&error);
+        const auto mark = rootFolderPath / fmt::format("{}{}", kLostAtQuitPrefix, file ? file->code : 0);
+        try {
+          files.Write(mark, "");
+          const std::scoped_lock lock(markMutex);
+          lostAtQuitMark = mark;
+          hasLostAtQuitMark = true;
+        } catch (const IoError&) {
+        }
         return;
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+void FileStorage::TakeLostAtQuitMarks() {
+  try {
+    for (const std::string& name : files.List(rootFolderPath)) {
+      if (!name.starts_with(kLostAtQuitPrefix)) continue;
+      const auto code = Invariant::ParseLong(std::string_view(name).substr(kLostAtQuitPrefix.size()));
+      files.Remove(rootFolderPath / name);  // Throws for what is no file, which no quit left.
+      SaveStatus::NoteLostAtQuit(code && *code > 0 && *code < 4096 ? static_cast<int>(*code) : 0);
+    }
+  } catch (const IoError&) {
+    Log::Exception();
   }
 }
 
@@ -163,10 +189,17 @@ std::string FileStorage::Unsaved() const {
   return fmt::format("the changes to {} in {}", fmt::join(names, ", "), rootFolderPath.string());
 }
 
+void FileStorage::WithdrawLostAtQuitMark() {
+  const std::scoped_lock lock(markMutex);
+  if (!hasLostAtQuitMark.exchange(false)) return;
+  Log::Guard([this] { files.Remove(lostAtQuitMark); });
+}
+
 void FileStorage::WriteAndNote() {
   try {
     WriteBacklog();
     SaveStatus::NoteSuccess(this);
+    if (hasLostAtQuitMark) WithdrawLostAtQuitMark();
   } catch (const IoError& error) {
     SaveStatus::NoteFailure(this, error);
     throw;

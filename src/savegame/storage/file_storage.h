@@ -33,6 +33,9 @@ class FileStorage : public StorageService {
  public:
   static constexpr std::string_view kDbFileName = "db.dat";
   static constexpr std::string_view kDbPassFileName = "dbp.dat";
+  /// Left in the folder by a quit that could not save, with the system's error number after it; the next opening
+  /// takes it into `SaveStatus`.
+  static constexpr std::string_view kLostAtQuitPrefix = "unsaved-at-quit.";
 
   ~FileStorage() override;
 
@@ -87,8 +90,13 @@ class FileStorage : public StorageService {
 
  private:
   void OnApplicationPause(bool pause);
-  /// Saves, trying again for a moment while that fails, and logs what is lost when it still does.
+  /// Saves, trying again for a moment while that fails, and logs what is lost when it still does and leaves a mark of
+  /// it for the next start.
   void OnApplicationQuit();
+  /// Takes the marks that quits left into `SaveStatus`.
+  void TakeLostAtQuitMarks();
+  /// Removes the mark that this run's quit left, once a later write has saved what it could not.
+  void WithdrawLostAtQuitMark();
   /// Takes a snapshot and writes it, inside a frame or not. Throws `IoError`.
   void SaveNow();
   /// What the backlog holds, in a few words.
@@ -121,6 +129,9 @@ class FileStorage : public StorageService {
   std::atomic<bool> snapshotWanted = false;      ///< By the writer, of the main thread at the end of its frame.
   std::atomic<bool> snapshotHandedOver = false;  ///< To the writer, in the backlog.
   bool saveWanted = false;                       ///< A save asked for inside a frame; main thread only.
+  std::mutex markMutex;
+  std::filesystem::path lostAtQuitMark;  ///< Left by this run's quit; guarded by `markMutex`.
+  std::atomic<bool> hasLostAtQuitMark = false;
   WriterThread writer{[this] { RunWriterCycle(); }};
 };
 

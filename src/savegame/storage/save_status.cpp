@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "base/file_system.h"
 #include "base/immortal.h"
@@ -12,6 +13,7 @@ namespace {
 struct State {
   std::mutex mutex;
   std::map<const void*, Failure> failures;
+  std::optional<int> lostAtQuit;
 };
 
 }  // namespace
@@ -39,6 +41,18 @@ void NoteSuccess(const void* writer) {
   auto& state = Immortal<State>();
   const std::scoped_lock lock(state.mutex);
   state.failures.erase(writer);
+}
+
+void NoteLostAtQuit(int code) {
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.mutex);
+  state.lostAtQuit = code;
+}
+
+std::optional<int> TakeLostAtQuit() {
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.mutex);
+  return std::exchange(state.lostAtQuit, std::nullopt);
 }
 
 }  // namespace rq::Norvo::SaveGameSystem::SaveStatus

@@ -26,4 +26,10 @@ std::optional<Failure> CurrentFailure();
 void NoteFailure(const void* writer, const IoError& error);
 void NoteSuccess(const void* writer);
 
+/// A store tells, as it opens, that the run before it quit with changes that could not be saved, and the system's
+/// error number then (0 when unknown).
+void NoteLostAtQuit(int code);
+/// That error number, once for each time it was noted; nothing when none was.
+std::optional<int> TakeLostAtQuit();
+
 }  // namespace rq::Norvo::SaveGameSystem::SaveStatus

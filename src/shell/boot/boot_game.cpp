@@ -26,6 +26,7 @@ namespace OpenGameDI = DataSystem::OpenGame::OpenGameDI;
 constexpr int kFramesBeforeRefreshRate = 5;
 constexpr float kProgressSeconds = 7;
 constexpr float kRemoteConfigSeconds = 3;
+constexpr double kPauseSeconds = 1;
 
 }  // namespace
 
@@ -42,9 +43,11 @@ Timeline BootGame::Timeline() {
   co_await Init();
   co_await ShowUI();
   SetCustomHostAppsflyer();
+  // The pause before the delayed objects runs beside the ad step, so that a silent SDK costs its own wait and no more.
+  RealSeconds pause(kPauseSeconds);
   co_await AskATT();
   RunProgressFake();
-  co_await ActiveListObjectAfterAskATT();
+  co_await ActiveListObjectAfterAskATT(pause);
   co_await WaitForSdk(sdk);
   InitUserData();
   EnableIAPManager();
@@ -83,8 +86,8 @@ Timeline BootGame::FillProgressBar() {
   }
 }
 
-Timeline BootGame::ActiveListObjectAfterAskATT() {
-  co_await RealSeconds(1);
+Timeline BootGame::ActiveListObjectAfterAskATT(RealSeconds& pause) {
+  co_await pause;
   for (const Ref<GameObject> object : listObjectAfterAskATT) object->SetActive(true);
   co_await EndOfFrame();
 }

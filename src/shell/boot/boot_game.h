@@ -16,7 +16,8 @@ class SceneTransitioner;
 
 /// Brings the game from launch to the hub: consent, the services, the player's data. The consent window waits for the
 /// player; each service that it waits for gives up its start-up after `kStartUpSeconds`, and the remote configuration
-/// after 3 s. Those waits all run from the start, side by side.
+/// after 3 s. Those waits all run from the start, side by side, and the second before the delayed objects runs beside
+/// the ad step.
 class BootGame final : public Component {
  public:
   /// Real seconds from launch to when the hub began to load.
@@ -34,7 +35,8 @@ class BootGame final : public Component {
   rq::Timeline AskATT();
   void RunProgressFake();
   rq::Timeline FillProgressBar();
-  rq::Timeline ActiveListObjectAfterAskATT();
+  /// Switches the objects on once `pause`, which began with the ad step, is over.
+  rq::Timeline ActiveListObjectAfterAskATT(RealSeconds& pause);
   /// What the boot waits for from the outside services, each of which gives up by itself.
   struct SdkWaits {
     WaitToken<Norvo::InitStatus> firebase;

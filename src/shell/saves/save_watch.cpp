@@ -63,6 +63,11 @@ void Look() {
   if (now < watch.nextLook) return;
   watch.nextLook = now + kLookEvery;
 
+  // What the run before could not save as it closed, when nothing could be shown.
+  if (const auto lost = SaveStatus::TakeLostAtQuit()) {
+    Tell(fmt::format("Progress made just before the game last closed was not saved: {}", ReasonOf(*lost)));
+  }
+
   const auto failure = SaveStatus::CurrentFailure();
   if (!failure) {
     watch.failingSince.reset();

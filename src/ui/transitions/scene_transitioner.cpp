@@ -3,6 +3,7 @@
 #include "core/first_instance.h"
 #include "core/waits/frame_waits.h"
 #include "engine/gui/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kLoaded = 0.9F;
 constexpr int kSettlingFrames = 10;
+/// The longest that the curtain waits for the scene's pictures to be made and uploaded, in seconds.
+constexpr double kLongestWaitForPictures = 3;
 
 Ref<SceneTransitioner> DefaultTemplate() {
   const auto setting = SceneTransitionerSetting::Instance();
@@ -152,6 +155,10 @@ Timeline SceneTransitioner::Load(std::string sceneName) {
 
   if (!load->HasFailed()) {
     co_await EndsOfFrame(kSettlingFrames);
+    // The scene shows whole when the curtain opens: no picture of it comes in a frame later.
+    const double settled = Time::RealNow();
+    co_await Until([&] { return Renderer::ShowedAll() || Time::RealNow() - settled > kLongestWaitForPictures; });
+    if (!Renderer::ShowedAll()) Log::Info("The curtain opens on '{}' before all of its pictures are shown", sceneName);
     const double remaining = minDuration - (Time::RealNow() - start);
     if (remaining > 0) co_await RealSeconds(remaining);
     Raise(&SceneTransitionerEvent::onLoadDone, &SceneTransitionerEventOnce::onLoadDone, sceneName);

@@ -1,5 +1,7 @@
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "base/errors.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
@@ -180,6 +182,12 @@ TEST_F(Drawing, NineSlicingKeepsBordersAndLeavesNoSeams) {
   for (int x = 133; x < 228; ++x) ASSERT_THAT(frame.At(x, 400), IsRgb(127, 127, 127));
   EXPECT_THAT(frame.At(300, 100), IsRgb(127, 127, 127)) << "borders that do not fit shrink instead of overlapping";
   EXPECT_THAT(frame.At(304, 100), kBlack);
+
+  const Snapshot over = Show(R"(
+    - {position: [180, 320], scale: 8, SpriteRenderer: {sprite: square.svg}}
+    - {position: [180, 320], SpriteRenderer: {sprite: veil.svg, size: [340, 340]}})");
+  EXPECT_THAT(over.At(180, 320), kWhite) << "a see-through middle blends, however large";
+  EXPECT_THAT(over.At(180, 155), IsRgb(127, 127, 127));
 }
 
 TEST_F(Drawing, MasksShowOrHideOnlyWithinTheirSortingGroup) {
@@ -354,6 +362,99 @@ TEST_F(Drawing, ASpritesSolidStretchesNeedNoBlendingAndLookTheSame) {
   }
 }
 
+TEST_F(Drawing, ALargeBitmapComesAFramesShareOfRowsAtATime) {
+  Offscreen::Bind();
+  Atlas atlas;
+  constexpr int kSide = 700;
+  atlas.LimitUploads(100 * kSide * sizeof(Pixel));
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < kSide; ++y)
+    pixels.insert(pixels.end(), kSide, Pixel{0, static_cast<std::uint8_t>(y / 3), 0, 255});
+  auto large = std::make_unique<Bitmap>(kSide, kSide, pixels);
+  const Bitmap next(kSide, kSide, pixels);
+  const auto arrive = [&](const Bitmap& bitmap, const Bitmap* waiting) {
+    int frames = 1;
+    std::optional<AtlasRegion> region;
+    for (; !(region = atlas.TryPlace(bitmap)) && frames < 20; ++frames) {
+      if (waiting) EXPECT_FALSE(atlas.TryPlace(*waiting)) << "one at a time";
+      atlas.EndFrame();
+    }
+    return std::pair(frames, region);
+  };
+  const auto [frames, first] = arrive(*large, &next);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(frames, 9) << "a frame to make the texture, one to unpack, and seven of a hundred rows";
+  // The texture of a page that goes is kept for the next of its size, which need not make one.
+  large.reset();
+  atlas.EndFrame();
+  const auto [again, region] = arrive(next, nullptr);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(again, 8);
+  EXPECT_EQ(region->texture, first->texture);
+  const Gl::Object framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region->texture, 0);
+  std::vector<Pixel> read(pixels.size());
+  glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+  EXPECT_EQ(read, pixels);
+  Offscreen::Bind();
+}
+
+TEST_F(Drawing, TurnedSpritesDrawEachPixelOnceAcrossTheirPatches) {
+  // Blocks that are solid, half see-through or, for most of them, empty, of sizes that patches of many heights meet
+  // along: a large bitmap with much left out, which is worth cutting up.
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 224;
+  const auto alphaAt = [](int x, int y) {
+    const unsigned block = (x / 20 * 7 + y / 28 * 13 + x / 60 * y / 56) % 5;
+    return static_cast<std::uint8_t>(block < 3 ? 0 : (block - 2) * 255 / 2);
+  };
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      pixels.push_back(Pixel{alphaAt(x, y), alphaAt(x, y), alphaAt(x, y), alphaAt(x, y)});
+  }
+  const Bitmap bitmap(kWidth, kHeight, pixels);
+  float covered = 0;
+  for (const Patch& patch : bitmap.Patches()) covered += patch.area.Width() * patch.area.Height();
+  ASSERT_GT(bitmap.Patches().size(), 20U);
+  ASSERT_LT(covered, 0.7F);
+
+  // Turned, and for the last three cut by the screen's edge, where their rows are cut up triangle by triangle.
+  for (const auto& [angle, centre] : {std::pair(17.0F, Vec2(180, 320)),
+                                      {-33.3F, Vec2(180, 320)},
+                                      {71, Vec2(300, 100)},
+                                      {5, Vec2(340, 30)},
+                                      {47, Vec2(10, 20)}}) {
+    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), Vec3(centre, 0)), glm::radians(angle), Vec3(0, 0, 1));
+    const Mat4 placed = glm::scale(turned, Vec3(1.25F, 1.25F, 1));
+    const Snapshot frame = ShowSketch([&](DrawList& list) {
+      list.SetTransform(placed);
+      list.Draw(bitmap, {{-kWidth / 2, -kHeight / 2}, {kWidth / 2, kHeight / 2}});
+    });
+    const Mat4 toLocal = glm::inverse(placed);
+    int checked = 0;
+    for (int row = 0; row < frame.height; ++row) {
+      for (int x = 0; x < frame.width; ++x) {
+        // Overlays count their pixels from the top, as the frame does.
+        const Vec2 local = Vec2(toLocal * Vec4(x + 0.5F, row + 0.5F, 0, 1)) + Vec2(kWidth, kHeight) / 2.0F;
+        const glm::ivec2 texel(glm::floor(Vec2(local.x, kHeight - local.y)));
+        if (texel.x < 1 || texel.y < 1 || texel.x >= kWidth - 1 || texel.y >= kHeight - 1) continue;
+        // Only where filtering reaches pixels of one block, which then show as they are, over black.
+        const std::uint8_t alpha = alphaAt(texel.x, texel.y);
+        bool even = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) even = even && alphaAt(texel.x + dx, texel.y + dy) == alpha;
+        }
+        if (!even) continue;
+        ++checked;
+        ASSERT_NEAR(frame.At(x, row).r, alpha, 1) << "at " << x << ", " << row << " turned by " << angle;
+      }
+    }
+    EXPECT_GT(checked, 10000);
+  }
+}
+
 TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   Offscreen::Bind();
   Atlas atlas;
@@ -366,10 +467,47 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   EXPECT_FALSE(atlas.TryPlace(bitmaps[1]));
   EXPECT_TRUE(atlas.TryPlace(bitmaps[0])) << "what is here already is always drawn";
   atlas.EndFrame();
+  EXPECT_FALSE(atlas.PlacedAll());
   EXPECT_TRUE(atlas.TryPlace(bitmaps[1]));
   EXPECT_FALSE(atlas.TryPlace(bitmaps[2]));
   atlas.LimitUploads(0);
   EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
+
+  // A page grows between frames, taking what it holds again a frame's share at a time, and draws from its old texture
+  // meanwhile.
+  const Bitmap wide(1000, 300, std::vector(300'000, Pixel{0, 0, 255, 255}));
+  atlas.LimitUploads(64 * 64 * sizeof(Pixel));
+  atlas.EndFrame();
+  EXPECT_TRUE(atlas.TryPlace(bitmaps[2]));
+  atlas.EndFrame();
+  EXPECT_TRUE(atlas.PlacedAll());
+  const GLuint before = atlas.TryPlace(bitmaps[0])->texture;
+  EXPECT_FALSE(atlas.TryPlace(wide));
+  int frames = 0;
+  std::optional<AtlasRegion> placed;
+  while (!placed && frames < 10) {
+    atlas.EndFrame();
+    atlas.BeginFrame();
+    ++frames;
+    placed = atlas.TryPlace(wide);
+    if (frames == 1) EXPECT_EQ(atlas.TryPlace(bitmaps[0])->texture, before);
+  }
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(frames, 4) << "a bitmap a frame, and then the one that waited";
+  for (const auto& [bitmap, colour] :
+       {std::pair<const Bitmap*, Pixel>(&bitmaps[0], {0, 0, 0, 255}), {&wide, Pixel{0, 0, 255, 255}}}) {
+    const AtlasRegion region = *atlas.TryPlace(*bitmap);
+    EXPECT_EQ(region.texture, placed->texture) << "one page holds both";
+    const Vec2 side = Vec2(bitmap->Width(), -bitmap->Height()) / region.extent;
+    const glm::ivec2 corner(region.At({0.5F, 0.5F}) * side);
+    const Gl::Object framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+    Pixel read;
+    glReadPixels(corner.x, corner.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &read);
+    EXPECT_EQ(read, colour) << "kept as the page grew";
+  }
+  Offscreen::Bind();
 
   // Without a limit, a frame shows everything at once, however large.
   const std::vector<Bitmap> strips = Strips(3);
@@ -379,7 +517,7 @@ TEST_F(Drawing, UploadsBeyondAFramesShareWaitForTheNextFrame) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.At(i * 100 + 50, 50), StripPixels(i)[0]) << i;
 }
 
-TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
+TEST_F(Drawing, ABitmapOnAPageKeepsItsPixelsPackedAndIsDrawnFromThemWhenItsPageHasGone) {
   // Bitmaps this large get pages of their own, and only a few idle ones are kept.
   constexpr int kSide = 640;
   const auto pattern = [](int seed) {
@@ -395,10 +533,13 @@ TEST_F(Drawing, ABitmapsPixelsAreKeptOnceAndComeBackWhenItsPageGoes) {
   const Rect screen{{0, 0}, {kSide, kSide}};
 
   ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
-  EXPECT_TRUE(bitmaps[0].Pixels().empty());
+  Bitmap packed(kSide, kSide, pattern(0));
+  packed.Pack();
+  EXPECT_EQ(bitmaps[0].BytesHeld(), packed.BytesHeld());
+  const size_t onePage = Offscreen::Bind().TextureBytes();
   for (int i = 1; i < 5; ++i) ShowSketch([&](DrawList& list) { list.Draw(bitmaps[i], screen); });
+  EXPECT_LE(Offscreen::Bind().TextureBytes(), onePage + 3 * kSide * kSide * sizeof(Pixel));
   EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
-  EXPECT_TRUE(bitmaps[4].Pixels().empty());
 
   const Snapshot again = ShowSketch([&](DrawList& list) { list.Draw(bitmaps[0], screen); });
   for (const auto& [x, y] : {std::pair(0, 0), {17, 300}, {359, 639}}) {
@@ -426,7 +567,7 @@ TEST_F(Drawing, APackedBitmapIsDrawnAsIfItWereNot) {
     const Snapshot expected = ShowSketch([&](DrawList& list) { list.Draw(plain, where); });
     const Snapshot drawn = ShowSketch([&](DrawList& list) { list.Draw(packed, where); });
     EXPECT_EQ(drawn.pixels, expected.pixels) << side;
-    EXPECT_EQ(packed.BytesHeld(), 0U) << side;
+    EXPECT_EQ(plain.BytesHeld(), packed.BytesHeld()) << side << ": a page keeps what it holds packed beside it";
   }
 }
 
@@ -448,8 +589,9 @@ TEST_F(Drawing, APageOfItsOwnGoesWithItsBitmapOrGivesItBackPackedWhenLongUndrawn
   Offscreen::Capture();
   drawn = nullptr;
   for (int frame = 0; frame < 290; ++frame) Offscreen::Capture();
-  EXPECT_EQ(idle.BytesHeld(), 0U) << "a few seconds of rest do not cost it its page";
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), withPage) << "a few seconds of rest do not cost it its page";
   for (int frame = 0; frame < 20; ++frame) Offscreen::Capture();
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), withPage - 700 * 700 * sizeof(Pixel));
   EXPECT_LT(idle.BytesHeld(), idle.Bytes() / 100);
   EXPECT_EQ(idle.Pixels(), pattern);
   drawn = &idle;
@@ -468,7 +610,6 @@ TEST_F(Drawing, SharedPagesThatMostlyHoldWhatIsNoLongerDrawnArePackedAnew) {
   drawn = 1;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
   EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{1024 * 512 * 4});
-  EXPECT_EQ(bitmaps[0].BytesHeld(), 0U);
   for (int i = 1; i < 10; ++i) {
     EXPECT_EQ(bitmaps[i].Pixels(), pattern(i));
     EXPECT_LT(bitmaps[i].BytesHeld(), bitmaps[i].Bytes() / 100);
@@ -513,8 +654,9 @@ TEST_F(Drawing, ShortBitmapsFillInBesideATallOneOnASharedPage) {
   });
   EXPECT_THAT(frame.At(14, 30), kRed);
   EXPECT_THAT(frame.At(150, 115), kBlue);
-  EXPECT_TRUE(tall.Pixels().empty());
-  for (const Bitmap& bitmap : strips) EXPECT_TRUE(bitmap.Pixels().empty());
+  // A page packs each bitmap that it takes.
+  EXPECT_LT(tall.BytesHeld(), tall.Bytes() / 20);
+  for (const Bitmap& bitmap : strips) EXPECT_LT(bitmap.BytesHeld(), bitmap.Bytes() / 20);
   EXPECT_LE(Offscreen::Bind().TextureBytes(), size_t{2048 * 1024 * 4});
 }
 
@@ -545,17 +687,16 @@ TEST_F(Drawing, ASharedPageLeftUndrawnGivesItsBitmapsBackUnlessItIsTheLast) {
     for (int i = from; i < to; ++i) list.Draw(bitmaps[i], {{100, 100}, {200, 140}});
   });
   const size_t bothPages = Offscreen::Bind().TextureBytes();
-  EXPECT_TRUE(bitmaps[0].Pixels().empty());
 
   from = 10;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
   EXPECT_EQ(bitmaps[0].Pixels(), pattern(0));
-  EXPECT_TRUE(bitmaps[10].Pixels().empty());
-  EXPECT_LE(Offscreen::Bind().TextureBytes(), bothPages - 2048 * 2048 * 4);
+  const size_t lastPage = Offscreen::Bind().TextureBytes();
+  EXPECT_LE(lastPage, bothPages - 2048 * 2048 * 4);
 
   from = to = 0;
   for (int frame = 0; frame < 400; ++frame) Offscreen::Capture();
-  EXPECT_TRUE(bitmaps[10].Pixels().empty());
+  EXPECT_EQ(Offscreen::Bind().TextureBytes(), lastPage);
 
   from = 9;
   to = 10;

@@ -122,18 +122,14 @@ TEST(BitmapPacking, PixelsComeBackAsTheyWereInAShareOfTheMemory) {
 
 using SceneryThreaded = Scenery;
 
-TEST_F(SceneryThreaded, ABitmapMadeAheadIsPackedWhileItGoesUndrawn) {
+TEST_F(SceneryThreaded, ABitmapMadeAheadComesPacked) {
   const auto load = LoadStageInBackground();
   TaskPool::WaitUntilIdle();
-  const Bitmap& bitmap = Assets::Load<Sprite>("wall.svg")->BitmapAt(0.25F);
-  const std::vector<Pixel> pixels = bitmap.Pixels();
-  ASSERT_EQ(bitmap.BytesHeld(), bitmap.Bytes());
-
-  for (int frame = 0; frame < 100; ++frame) RasterSet::EndFrame(1 << 30);
-  EXPECT_EQ(bitmap.BytesHeld(), bitmap.Bytes()) << "what a scene shows at once is not packed";
-  for (int frame = 0; frame < 30; ++frame) RasterSet::EndFrame(1 << 30);
+  const Ref<Sprite> wall = Assets::Load<Sprite>("wall.svg");
+  const Bitmap& bitmap = wall->BitmapAt(0.25F);
   EXPECT_LT(bitmap.BytesHeld(), bitmap.Bytes() / 20);
-  EXPECT_EQ(bitmap.Pixels(), pixels);
+  const SvgImage image(R"(<svg width="720" height="1280"><path d="M0 0h9v9z"/></svg>)", "wall.svg");
+  EXPECT_EQ(bitmap.Pixels(), image.Rasterize(180, 320).Pixels());
   EXPECT_EQ(RasterSet::BytesKept(), 180 * 320 * sizeof(Pixel)) << "packing changes nothing of the budget";
   RasterSet::SetBackground(false);
 }
@@ -178,9 +174,13 @@ TEST_F(SceneryThreaded, APictureDrawnBeforeAnyBitmapOfItIsReadyShowsNothingRathe
   const Sprite wall(R"(<svg width="720" height="1280"><path d="M0 0h9v9z"/></svg>)", "wall.svg");
   const Bitmap& early = wall.BitmapAt(0.5F);
   EXPECT_EQ(early.Pixels(), std::vector{Pixel{}});
+  RasterSet::EndFrame(1 << 30);
+  EXPECT_FALSE(RasterSet::HadAll());
   held = false;
   TaskPool::WaitUntilIdle();
   EXPECT_EQ(wall.BitmapAt(0.5F).Width(), 360) << "the size that was asked for is made meanwhile";
+  RasterSet::EndFrame(1 << 30);
+  EXPECT_TRUE(RasterSet::HadAll());
   RasterSet::SetBackground(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/texture_reading.h"
+
 namespace rq {
 namespace {
 
@@ -14,30 +16,10 @@ constexpr int kFramesBetweenRepacks = 120;
 constexpr int kFramesBeforePageIdles = 300;
 constexpr int kFramesBetweenRepackChecks = 60;
 constexpr int kFramesScratchKept = 60;
+constexpr int kFramesSpareKept = 120;
 
 /// Never reused, so that a bitmap cannot mistake a new page for the one it was on.
 std::uint64_t lastPageId = 0;
-
-void Upload(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-}
-
-/// Makes a texture the framebuffer to read from while it lasts.
-class Reading {
- public:
-  explicit Reading(GLuint texture) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  }
-  ~Reading() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)); }
-  Reading(const Reading&) = delete;
-  Reading& operator=(const Reading&) = delete;
-
- private:
-  GLint previous = 0;
-  Gl::Object framebuffer{glGenFramebuffers, glDeleteFramebuffers};
-};
 
 /// The side of a texture of that side once it has doubled until it reaches `end`.
 int GrownSide(int side, int end) {
@@ -51,37 +33,42 @@ Atlas::~Atlas() {
   for (Page& page : pages) GiveBack(page);
 }
 
-AtlasRegion Atlas::Place(const Bitmap& bitmap) {
-  const Bitmap::Home& home = *bitmap.home;
-  const auto found = std::ranges::find(pages, home.page, &Page::id);
-  const bool large =
-      std::max(bitmap.width, bitmap.height) > kLongestSharedSide || bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
-  if (found == pages.end()) bytesUploaded += bitmap.Bytes();
-  Page& page = found != pages.end() ? *found : large ? UploadAlone(bitmap) : UploadShared(bitmap);
-  page.lastFrame = frame;
-  bitmap.home->drawn = frame;
-  const Vec2 size(page.size);
-  return {page.texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
-          Vec2(bitmap.width, -bitmap.height) / size};
-}
+AtlasRegion Atlas::Place(const Bitmap& bitmap) { return *Locate(bitmap, false); }
 
 std::optional<AtlasRegion> Atlas::TryPlace(const Bitmap& bitmap) {
-  const bool here = std::ranges::find(pages, bitmap.home->page, &Page::id) != pages.end();
-  if (!here && uploadLimit != 0 && bytesUploaded >= uploadLimit) return std::nullopt;
-  return Place(bitmap);
+  std::optional<AtlasRegion> region = Locate(bitmap, uploadLimit != 0);
+  waited |= !region;
+  return region;
 }
 
-std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
-  if (!shared) return std::nullopt;
-  return Atlas::Reserve(size, skyline, room);
+std::optional<AtlasRegion> Atlas::Locate(const Bitmap& bitmap, bool mayWait) {
+  const Bitmap::Home& home = *bitmap.home;
+  const auto found = std::ranges::find(pages, home.page, &Page::id);
+  Page* page = found != pages.end() ? &*found : nullptr;
+  if (!page) {
+    const bool large = std::max(bitmap.width, bitmap.height) > kLongestSharedSide ||
+                       bitmap.Bytes() > kMostSharedPixels * sizeof(Pixel);
+    if (large && mayWait) {
+      page = Arrive(bitmap);
+    } else {
+      if (mayWait && bytesUploaded >= uploadLimit) return std::nullopt;
+      page = large ? &UploadAlone(bitmap) : UploadShared(bitmap, mayWait);
+      if (page) bytesUploaded += bitmap.Bytes();
+    }
+    if (!page) return std::nullopt;
+  }
+  page->lastFrame = frame;
+  bitmap.home->drawn = frame;
+  const Vec2 size(page->size);
+  return AtlasRegion{page->texture, Vec2(home.corner.x, home.corner.y + bitmap.height) / size,
+                     Vec2(bitmap.width, -bitmap.height) / size};
 }
 
-std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& skyline, glm::ivec2 room) {
+std::optional<Atlas::Spot> Atlas::Find(glm::ivec2 size, const std::vector<Skyline>& skyline, glm::ivec2 room) {
   if (room.x > kPageSide || room.y > kPageSide) return std::nullopt;
-  if (skyline.empty()) skyline.push_back({0, kPageSide, 0});
+  if (skyline.empty()) return Spot{0, {0, 0}, {GrownSide(size.x, room.x), GrownSide(size.y, room.y)}};
   // Where the texture grows least, and then lowest: a texture that grows while a frame is drawn costs a draw call.
-  std::optional<size_t> best;
-  int bestTop = 0;
+  std::optional<Spot> best;
   std::int64_t bestArea = 0;
   for (size_t first = 0; first < skyline.size() && skyline[first].left + room.x <= kPageSide; ++first) {
     int bottom = 0;
@@ -89,20 +76,21 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& 
       bottom = std::max(bottom, skyline[index].top);
     }
     if (bottom + room.y > kPageSide) continue;
-    const std::int64_t area =
-        std::int64_t{GrownSide(size.x, skyline[first].left + room.x)} * GrownSide(size.y, bottom + room.y);
-    if (!best || area < bestArea || (area == bestArea && bottom < bestTop)) {
-      best = first;
-      bestTop = bottom;
+    const glm::ivec2 grown(GrownSide(size.x, skyline[first].left + room.x), GrownSide(size.y, bottom + room.y));
+    const std::int64_t area = std::int64_t{grown.x} * grown.y;
+    if (!best || area < bestArea || (area == bestArea && bottom < best->corner.y)) {
+      best = Spot{first, {skyline[first].left, bottom}, grown};
       bestArea = area;
     }
   }
-  if (!best) return std::nullopt;
+  return best;
+}
 
-  const int left = skyline[*best].left;
-  const int right = left + room.x;
+void Atlas::Take(std::vector<Skyline>& skyline, const Spot& spot, glm::ivec2 room) {
+  if (skyline.empty()) skyline.push_back({0, kPageSide, 0});
+  const int right = spot.corner.x + room.x;
   // The stretches under the bitmap give way to it; the last of them may go on beyond its right edge.
-  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
+  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(spot.first);
   auto end = covered;
   while (end != skyline.end() && end->left + end->width <= right) ++end;
   if (end != skyline.end() && end->left < right) {
@@ -110,8 +98,7 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, std::vector<Skyline>& 
     end->left = right;
   }
   covered = skyline.erase(covered, end);
-  skyline.insert(covered, {left, room.x, bestTop + room.y});
-  return glm::ivec2(left, bestTop);
+  skyline.insert(covered, {spot.corner.x, room.x, spot.corner.y + room.y});
 }
 
 std::span<const Pixel> Atlas::Rows(const Bitmap& bitmap) {
@@ -124,8 +111,14 @@ std::span<const Pixel> Atlas::Rows(const Bitmap& bitmap) {
   return {unpacked.data(), count};
 }
 
-Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
-  return pages.emplace_back(++lastPageId, size, shared, Gl::MakeTexture(size));
+Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) { return AddPage(size, shared, NewTexture(size)); }
+
+Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared, Gl::Object texture) {
+  return pages.emplace_back(++lastPageId, size, shared, std::move(texture));
+}
+
+void Atlas::Upload(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
@@ -135,76 +128,74 @@ Atlas::Page& Atlas::UploadAlone(const Bitmap& bitmap) {
   return page;
 }
 
-Atlas::Page& Atlas::UploadShared(const Bitmap& bitmap) {
-  // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
+Atlas::Page* Atlas::UploadShared(const Bitmap& bitmap, bool mayWait) {
   const glm::ivec2 room(bitmap.width + 2, bitmap.height + 2);
-  const auto stride = static_cast<size_t>(room.x);
-  const auto rows = static_cast<size_t>(bitmap.height);
+  Page* page = nullptr;
+  std::optional<Spot> spot;
+  for (size_t index = 0; !spot; ++index) {
+    page = index < pages.size() ? &pages[index] : &AddPage(glm::ivec2(kFirstPageSide), true);
+    if (page->shared) spot = Find(page->size, page->skyline, room);
+  }
+  // Growing copies the texture, which waits for whatever the frame has drawn from it so far; between frames it waits
+  // for nothing.
+  if (mayWait && spot->grown != page->size) {
+    page->wanted = glm::max(page->wanted, spot->grown);
+    return nullptr;
+  }
+  Take(page->skyline, *spot, room);
+  Cover(*page, spot->grown);
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  Upload(spot->corner, room, Padded(*bitmap.home));
+  Settle(*page, bitmap, spot->corner + 1);
+  return page;
+}
+
+std::span<const Pixel> Atlas::Padded(const Bitmap::Home& home) {
+  // The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
+  const size_t stride = home.width + 2;
+  const size_t rows = home.height;
   uploaded = true;
-  padded.resize(stride * room.y);
-  bitmap.home->CopyTo(&padded[stride + 1], stride);
+  padded.resize(stride * (rows + 2));
+  home.CopyTo(&padded[stride + 1], stride);
   for (size_t row = 1; row <= rows; ++row) {
     padded[row * stride] = padded[row * stride + 1];
     padded[row * stride + stride - 1] = padded[row * stride + stride - 2];
   }
   std::copy_n(&padded[stride], stride, padded.begin());
   std::copy_n(&padded[rows * stride], stride, &padded[(rows + 1) * stride]);
-
-  for (size_t index = 0;; ++index) {
-    Page& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kFirstPageSide), true);
-    const std::optional<glm::ivec2> corner = page.Reserve(room);
-    if (!corner) continue;
-    Cover(page, *corner + room);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    Upload(*corner, room, padded);
-    Settle(page, bitmap, *corner + 1);
-    return page;
-  }
+  return {padded.data(), stride * (rows + 2)};
 }
 
-void Atlas::Cover(Page& page, glm::ivec2 end) {
-  const glm::ivec2 size(GrownSide(page.size.x, end.x), GrownSide(page.size.y, end.y));
-  if (size == page.size) return;
-  Gl::Object texture = Gl::MakeTexture(size);
-  {
-    const Reading reading(page.texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.size.x, page.size.y);
-  }
-  retired.push_back(std::exchange(page.texture, std::move(texture)));
-  page.size = size;
+void Atlas::BeginFrame() {
+  for (Page& page : pages) Grow(page);
+  RepackSparsePages();
 }
 
 void Atlas::Settle(Page& page, const Bitmap& bitmap, glm::ivec2 corner) {
   Bitmap::Home& home = *bitmap.home;
   home.page = page.id;
   home.corner = corner;
-  std::vector<Pixel>().swap(home.pixels);
-  std::vector<std::uint8_t>().swap(home.packed);
+  // Packed, they are kept beside the page for little, and the page can go without reading it back.
+  if (home.packed.empty()) home.Pack(home.pixels);
   page.residents.push_back({bitmap.home, {bitmap.width, bitmap.height}});
 }
 
-void Atlas::GiveBack(Page& page) const {
-  std::optional<Reading> reading;
-  std::vector<Pixel> rows;
+void Atlas::GiveBack(Page& page) {
   for (const Resident& resident : page.residents) {
     const std::shared_ptr<Bitmap::Home> home = resident.home.lock();
-    if (!home || home->page != page.id) continue;
-    if (!reading) reading.emplace(page.texture);
-    // What was drawn just now is likely to be drawn again at once, and is not worth packing.
-    const bool again = home->drawn >= frame - 1;
-    std::vector<Pixel>& into = again ? home->pixels : rows;
-    into.resize(static_cast<size_t>(resident.size.x) * resident.size.y);
-    glReadPixels(home->corner.x, home->corner.y, resident.size.x, resident.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                 into.data());
-    home->page = 0;
-    if (!again) home->Pack(rows);
+    if (home && home->page == page.id) home->page = 0;
   }
   page.residents.clear();
 }
 
 void Atlas::EndFrame() {
+  for (Spare& texture : retired) Keep(std::move(texture.texture), texture.size);
   retired.clear();
   bytesUploaded = 0;
+  placedAll = !std::exchange(waited, false);
+  madeTexture = false;
+  // A bitmap that stops being drawn before it is all here is not worth the rest.
+  if (arrival && arrival->asked < frame) arrival.reset();
   // Room for pixels on their way to a page is kept while pictures keep coming; new memory costs more than copying.
   if (uploaded) {
     lastUpload = frame;
@@ -215,7 +206,8 @@ void Atlas::EndFrame() {
   }
   DropSpilledPages();
   DropIdlePages();
-  RepackSparsePages();
+  // Spares serve the pages that a scene change makes and grows; after that they are memory for nothing.
+  std::erase_if(spares, [&](const Spare& spare) { return spare.since < frame - kFramesSpareKept; });
   ++frame;
 }
 
@@ -228,7 +220,7 @@ void Atlas::DropSpilledPages() {
   for (Page& page : pages) {
     if (page.shared) GiveBack(page);
   }
-  std::erase_if(pages, [](const Page& page) { return page.shared; });
+  std::erase_if(pages, [&](Page& page) { return page.shared && Drop(page); });
   firstFrameOfPages = frame + 1;
 }
 
@@ -239,21 +231,23 @@ void Atlas::DropIdlePages() {
     const auto found = std::ranges::find_if(pages, stale);
     if (found == pages.end()) break;
     GiveBack(*found);
+    Drop(*found);
     pages.erase(found);
   }
   // A page of its own whose bitmap is gone can never be drawn again; one that has been idle long gives it back.
   std::erase_if(pages, [&](Page& page) {
     if (page.shared) return false;
-    if (page.residents.empty() || page.residents.front().home.expired()) return true;
+    if (page.residents.empty() || page.residents.front().home.expired()) return Drop(page);
     if (page.lastFrame >= frame - kFramesBeforePageIdles) return false;
     GiveBack(page);
-    return true;
+    return Drop(page);
   });
   const auto idle = [&](const Page& page) { return !page.shared && page.lastFrame < frame; };
   while (std::ranges::count_if(pages, idle) > kIdlePagesKept) {
     const auto oldest =
         std::ranges::min_element(pages, {}, [&](const Page& page) { return idle(page) ? page.lastFrame : frame; });
     GiveBack(*oldest);
+    Drop(*oldest);
     pages.erase(oldest);
   }
 }
@@ -273,10 +267,11 @@ std::int64_t Atlas::PlaceAnew() {
     for (size_t index = 0;; ++index) {
       if (index == trials.size()) trials.push_back({glm::ivec2(kFirstPageSide), {}});
       Trial& trial = trials[index];
-      if (const std::optional<glm::ivec2> corner = Reserve(trial.size, trial.skyline, room)) {
-        trial.size = {GrownSide(trial.size.x, corner->x + room.x), GrownSide(trial.size.y, corner->y + room.y)};
+      if (const std::optional<Spot> spot = Find(trial.size, trial.skyline, room)) {
+        Take(trial.skyline, *spot, room);
+        trial.size = spot->grown;
         move.trial = index;
-        move.to = *corner + 1;
+        move.to = spot->corner + 1;
         trialsUsed = std::max(trialsUsed, index + 1);
         break;
       }
@@ -322,7 +317,7 @@ void Atlas::RepackSparsePages() {
   for (size_t index = 0; index < firstNew; ++index) {
     const Page& from = pages[index];
     if (!from.shared) continue;
-    std::optional<Reading> reading;
+    std::optional<TextureReading> reading;
     for (const Move& move : moving) {
       if (move.from != from.id) continue;
       if (!reading) reading.emplace(from.texture);
@@ -340,13 +335,14 @@ void Atlas::RepackSparsePages() {
     if (pages[index].shared) GiveBack(pages[index]);
   }
   size_t index = 0;
-  std::erase_if(pages, [&](const Page& page) { return index++ < firstNew && page.shared; });
-  firstFrameOfPages = frame + 1;
+  std::erase_if(pages, [&](Page& page) { return index++ < firstNew && page.shared && Drop(page); });
+  firstFrameOfPages = frame;
 }
 
 size_t Atlas::Bytes() const {
   size_t bytes = 0;
   for (const Page& page : pages) bytes += sizeof(Pixel) * page.size.x * page.size.y;
+  for (const Spare& texture : spares) bytes += sizeof(Pixel) * texture.size.x * texture.size.y;
   return bytes;
 }
 

@@ -27,7 +27,9 @@ class Target {
   /// The point of `Screen`, when that is all the target is.
   const std::optional<Vec2>& FixedPoint() const { return point; }
   /// Every active object that fits, in the order of the tree. Throws `ArgumentError` for a field that does not exist.
-  std::vector<Ref<GameObject>> ActiveObjects() const;
+  std::vector<Ref<GameObject>> ActiveObjects() const { return Objects(Include::ActiveOnly); }
+  /// The same, with `Include::Inactive` also those that are not active in the hierarchy.
+  std::vector<Ref<GameObject>> Objects(Include include) const;
 
  private:
   std::string description;

@@ -1,4 +1,4 @@
-#include "playtest/target.h"
+#include "engine/inspect/target.h"
 
 #include <algorithm>
 #include <charconv>
@@ -71,10 +71,10 @@ Target::Target(std::string description) : description(std::move(description)) {
 Target::Target(Vec2 screenPoint)
     : description(fmt::format("{},{}", screenPoint.x, FlipVertically(screenPoint).y)), point(screenPoint) {}
 
-std::vector<Ref<GameObject>> Target::ActiveObjects() const {
+std::vector<Ref<GameObject>> Target::Objects(Include include) const {
   std::vector<Ref<GameObject>> found;
   const auto keep = [&](GameObject* candidate) {
-    if (candidate && candidate->IsActive()) found.emplace_back(candidate);
+    if (candidate && (include == Include::Inactive || candidate->IsActive())) found.emplace_back(candidate);
   };
   if (object) {
     keep(object->Get());
@@ -82,7 +82,7 @@ std::vector<Ref<GameObject>> Target::ActiveObjects() const {
   }
   const auto className = std::string_view(description).substr(0, description.find_first_of(".["));
   const auto steps = std::string_view(description).substr(className.size());
-  const auto objects = AllObjects(steps.empty() ? Include::ActiveOnly : Include::Inactive);
+  const auto objects = AllObjects(steps.empty() ? include : Include::Inactive);
   bool isClass = false;
   for (const GameObject* owner : objects) {
     for (const auto& component : owner->Components()) {
