@@ -86,7 +86,10 @@ try {
     for (let run = 0; run < runs; ++run) figures.hub_fps.push(await fps(page));
     heap.push(["hub", await heapMB(page)]);
   });
-  await tour.throughGames(async (game) => heap.push([game.scene, await heapMB(page)]));
+  // Answers nothing: the tour leaves each game by its Back button.
+  await tour.throughGames(async (game) => {
+    heap.push([game.scene, await heapMB(page)]);
+  });
   heap.push(["hub again", await heapMB(page)]);
 } catch (error) {
   console.log(`tour stopped: ${error.message.split("\n")[0]}`);
