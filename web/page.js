@@ -16,6 +16,10 @@
     show(text);
   };
 
+  // How long a waiting build may take to take over before the game starts without it.
+  const kTakeOverSeconds = 3;
+  const delay = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
   // A reload that the service worker asks for happens once; a second would be a loop.
   const reloadOnce = (why) => {
     if (sessionStorage.getItem(why)) return false;
@@ -38,11 +42,14 @@
     if (!registration) return true;
     const controlled = () =>
       new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
-    // A newer build is waiting: it takes over before the game starts, so that old and new files never mix.
+    // A newer build is waiting: it takes over before the game starts, so that old and new files never mix. A browser
+    // may hold it back while the old worker still has work in hand; then the old build, whole in its own cache, plays
+    // this time, and the new one takes over once no page of the old is open.
     if (registration.waiting && navigator.serviceWorker.controller) {
       registration.waiting.postMessage("take over");
-      await controlled();
-      return !reloadOnce("updated");
+      const tookOver = await Promise.race([controlled().then(() => true), delay(kTakeOverSeconds * 1000).then(() => false)]);
+      if (tookOver) return !reloadOnce("updated");
+      console.warn("The new build takes over at the next visit");
     }
     sessionStorage.removeItem("updated");
     // Where the host sends no isolation headers, the worker adds them, from the first page that it controls.

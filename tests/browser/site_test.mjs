@@ -91,9 +91,19 @@ test("a new build replaces the old one whole, and the old one's cache goes", asy
     assert.equal(await page.evaluate(() => fetch("rovat-quendle.js").then((answer) => answer.text())), module("build-02"));
     await page.reload();
     await firstFrame(page);
-    assert.deepEqual(await started(page), { js: "build-03", wasm: "build-03", data: "build-03", isolated: true });
+    // The new build takes over at once, or, where the browser holds it back, the old one plays whole and the new one
+    // comes at the next visit, when no page of the old is open.
+    let current = page;
+    if ((await started(current)).js == "build-02") {
+      assert.deepEqual(await started(current), { js: "build-02", wasm: "build-02", data: "build-02", isolated: true });
+      await current.close();
+      current = await context.newPage();
+      await current.goto(server.address);
+      await firstFrame(current);
+    }
+    assert.deepEqual(await started(current), { js: "build-03", wasm: "build-03", data: "build-03", isolated: true });
     const version = JSON.parse(execFileSync("cat", [join(site, "site.json")])).version;
-    assert.deepEqual(await page.evaluate(() => caches.keys()), [`rovat-quendle-${version}`]);
+    assert.deepEqual(await current.evaluate(() => caches.keys()), [`rovat-quendle-${version}`]);
   } finally {
     await context.close();
     server.stop();
