@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct State {
   }
 
   std::vector<Face> faces;
+  std::mutex drawing;  ///< Held while the faces' drawing handles are in use, which may be on any thread.
   std::unordered_map<char32_t, Glyph> glyphs;
   std::map<std::pair<char32_t, char32_t>, float> kernings;
 };
@@ -116,7 +118,12 @@ float Kerning(char32_t first, char32_t second) {
 }
 
 GlyphBitmap Rasterize(char32_t character, int pixelsPerEm) {
-  const Face& face = *GlyphOf(character).face;
+  auto& state = Immortal<State>();
+  const std::scoped_lock lock(state.drawing);
+  // The face is found as `GlyphOf` finds it, without its table, which belongs to the main thread.
+  const auto found = std::ranges::find_if(
+      state.faces, [&](const Face& face) { return TTF_GlyphIsProvided32(face.drawing.get(), character); });
+  const Face& face = found != state.faces.end() ? *found : state.faces.front();
   TTF_Font* font = face.drawing.get();
   TTF_SetFontSize(font, pixelsPerEm);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -6,7 +6,7 @@
 #include "engine/render/glyph_bitmap.h"
 
 /// The game's typeface: the files of the setting "text.fonts", each standing in for the glyphs that those before it
-/// lack. Lengths are in ems. For the main thread only.
+/// lack. Lengths are in ems. For the main thread only, but for `Rasterize`.
 namespace rq::Font {
 
 /// Opens the files now instead of on first use. Throws `IoError` for one that is missing.
@@ -21,7 +21,7 @@ float Advance(char32_t character);
 /// What is added to the advance of `first` when `second` follows.
 float Kerning(char32_t first, char32_t second);
 
-/// The character's shape at `pixelsPerEm`.
+/// The character's shape at `pixelsPerEm`. Any thread may ask, once `Open` has returned; the calls take turns.
 GlyphBitmap Rasterize(char32_t character, int pixelsPerEm);
 
 }  // namespace rq::Font

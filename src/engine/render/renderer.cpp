@@ -13,6 +13,7 @@
 #include "engine/render/gl/quad_batch.h"
 #include "engine/render/gl/surround.h"
 #include "engine/render/glitch_effect.h"
+#include "engine/render/glyph_cache.h"
 #include "engine/render/raster_set.h"
 #include "engine/render/vignette.h"
 
@@ -53,11 +54,13 @@ Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>())
   SetNaturalScale(Screen::Size());
   const bool background = rasterizing == Rasterizing::InBackground;
   RasterSet::SetBackground(background);
+  GlyphCache::SetBackground(background);
   if (background) stages->atlas.LimitUploads(kUploadedPerFrame);
 }
 
 Renderer::~Renderer() {
   RasterSet::SetBackground(false);
+  GlyphCache::SetBackground(false);
   Log::Info("Rasterised {} bitmaps in all", RasterSet::Made());
 }
 
@@ -85,7 +88,8 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   atlas.EndFrame();
   distortion.EndFrame();
   RasterSet::EndFrame(kScreensOfBitmaps * sizeof(Pixel) * size.x * size.y);
-  showedAll = atlas.PlacedAll() && RasterSet::HadAll();
+  GlyphCache::EndFrame();
+  showedAll = atlas.PlacedAll() && RasterSet::HadAll() && GlyphCache::HadAll();
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {

@@ -38,8 +38,8 @@ class Renderer {
   const Coverage& Covered() const;
   /// The memory that the atlas takes.
   size_t TextureBytes() const;
-  /// Whether the last frame drawn, by any renderer, showed every picture that it was asked for, none left for a later
-  /// frame while its bitmap is made or uploaded.
+  /// Whether the last frame drawn, by any renderer, showed every picture and glyph that it was asked for, none left for
+  /// a later frame while its bitmap is made or uploaded.
   static bool ShowedAll();
 
  private:

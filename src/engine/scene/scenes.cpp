@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "base/immortal.h"
@@ -13,6 +14,8 @@ namespace rq {
 namespace {
 
 constexpr float kReady = 0.9F;
+
+std::atomic<int> loadsHeld = 0;
 
 struct State {
   std::string activeName;
@@ -65,7 +68,11 @@ void LetGoOfOthers(const std::string& name, const Prefetch& files) {
 
 }  // namespace
 
-SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::Start(FileOf(this->name))) {}
+SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::Start(FileOf(this->name))) {
+  ++loadsHeld;
+}
+
+SceneLoad::~SceneLoad() { --loadsHeld; }
 
 void SceneLoad::Advance() {
   const bool ready = files->IsDone();
@@ -111,6 +118,8 @@ void Scenes::Verify(std::string_view name) {
   files->Wait();
   Build(name, *files);
 }
+
+bool Scenes::IsChanging() { return loadsHeld > 0; }
 
 Event<const std::string&>& Scenes::OnLoaded() { return Immortal<State>().onLoaded; }
 

@@ -16,6 +16,9 @@ class Prefetch;
 class SceneLoad {
  public:
   explicit SceneLoad(std::string name);
+  ~SceneLoad();
+  SceneLoad(const SceneLoad&) = delete;
+  SceneLoad& operator=(const SceneLoad&) = delete;
 
   /// Rises to 0.9, holds there until activation is allowed, and is 1 once it is done.
   float Progress() const { return progress; }
@@ -44,12 +47,17 @@ class Scenes {
  public:
   static const std::string& ActiveName();
 
+  /// The screen is taken to be covered for as long as the caller holds the load: until then, pictures of the scene
+  /// may come a frame late.
   static std::shared_ptr<SceneLoad> LoadAsync(std::string name);
   /// Loads and activates before returning, so it is for use between frames. Answers whether it succeeded.
   static bool LoadNow(std::string name);
 
   /// Builds the scene and drops it again, without waking anything. Throws what a load would log.
   static void Verify(std::string_view name);
+
+  /// Whether a load of a scene is held, and so a curtain covers the screen. Any thread may ask.
+  static bool IsChanging();
 
   /// Raised with the name, once a new scene's objects have woken and before they start.
   static Event<const std::string&>& OnLoaded();

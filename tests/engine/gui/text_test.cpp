@@ -1,5 +1,6 @@
 #include "engine/gui/text.h"
 
+#include "base/task_pool.h"
 #include "engine/gui/text_input.h"
 #include "engine/input/input.h"
 #include "engine/render/glyph_cache.h"
@@ -52,6 +53,39 @@ TEST_F(TextTest, GlyphsAreRasterisedOnlyToBeDrawnAndOnlyOnce) {
     Offscreen::Capture();
   }
   EXPECT_LT(GlyphCache::Bytes(), 2 * atRest) << "Popping in passes through only a few sizes";
+}
+
+TEST_F(TextTest, BehindACurtainNewGlyphsComeFromThePoolAndOnAShownSceneWithoutFail) {
+  Launch();
+  GlyphCache::SetBackground(true);
+  const GlyphImage* shown = GlyphCache::Find(U'Q', 40, 0);
+  ASSERT_NE(shown, nullptr) << "No scene is on its way in";
+  const int width = shown->bitmap.Width();
+  WriteAsset("scenes/stage.yaml", "objects: []");
+  {
+    const auto load = Scenes::LoadAsync("Stage");
+    load->allowActivation = false;
+    EXPECT_NE(GlyphCache::Find(U'Q', 40, 0), nullptr) << "One made before stays";
+    EXPECT_EQ(GlyphCache::Find(U'R', 40, 0), nullptr);
+    EXPECT_EQ(GlyphCache::Find(U'Q', 60, 0), nullptr);
+    GlyphCache::EndFrame();
+    EXPECT_FALSE(GlyphCache::HadAll());
+    TaskPool::WaitUntilIdle();
+    EXPECT_NE(GlyphCache::Find(U'R', 40, 0), nullptr);
+    EXPECT_EQ(GlyphCache::Find(U'S', 40, 0), nullptr);
+    GlyphCache::EndFrame();
+    EXPECT_FALSE(GlyphCache::HadAll());
+  }
+  Step();
+  // The curtain has gone while one is still on the pool: the frame waits for it rather than go without.
+  const size_t before = GlyphCache::Bytes();
+  ASSERT_NE(GlyphCache::Find(U'S', 40, 0), nullptr);
+  EXPECT_GT(GlyphCache::Bytes(), before);
+  EXPECT_NE(GlyphCache::Find(U'T', 40, 0), nullptr);
+  GlyphCache::EndFrame();
+  EXPECT_TRUE(GlyphCache::HadAll());
+  EXPECT_EQ(GlyphCache::Find(U'Q', 40, 0)->bitmap.Width(), width);
+  GlyphCache::SetBackground(false);
 }
 
 TEST_F(TextTest, ItsEdgesStaySharpWhenItIsEnlarged) {
