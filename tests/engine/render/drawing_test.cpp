@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/errors.h"
+#include "base/task_pool.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
@@ -377,6 +378,7 @@ TEST_F(Drawing, ALargeBitmapComesAFramesShareOfRowsAtATime) {
     std::optional<AtlasRegion> region;
     for (; !(region = atlas.TryPlace(bitmap)) && frames < 20; ++frames) {
       if (waiting) EXPECT_FALSE(atlas.TryPlace(*waiting)) << "one at a time";
+      TaskPool::WaitUntilIdle();
       atlas.EndFrame();
     }
     return std::pair(frames, region);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,13 +67,19 @@ class Atlas {
     glm::ivec2 size;
   };
 
+  /// The pixels of a large bitmap, unpacked from the top on the task pool.
+  struct Unpacked {
+    std::vector<Pixel> rows;
+    std::atomic<bool> ready = false;
+  };
+
   /// A large bitmap on its way to a page of its own, a frame's share of rows at a time.
   struct Arrival {
     std::weak_ptr<Bitmap::Home> home;
     Gl::Object texture;
-    std::vector<Pixel> rows{};  ///< Unpacked, from the top.
-    int done = 0;               ///< Rows uploaded.
-    std::int64_t asked = 0;     ///< The last frame that wanted it.
+    std::shared_ptr<Unpacked> unpacked{};
+    int done = 0;            ///< Rows uploaded.
+    std::int64_t asked = 0;  ///< The last frame that wanted it.
   };
 
   /// A larger texture that a page is to take once it holds all that the page does.

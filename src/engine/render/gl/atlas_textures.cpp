@@ -1,6 +1,7 @@
 // How the atlas comes by its textures: large bitmaps that arrive over frames, pages that grow, and spare textures.
 #include <algorithm>
 
+#include "base/task_pool.h"
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/texture_reading.h"
 
@@ -23,19 +24,22 @@ Atlas::Page* Atlas::Arrive(const Bitmap& bitmap) {
     if (!spare) return nullptr;
   }
   arrival->asked = frame;
-  if (bytesUploaded >= uploadLimit) return nullptr;
-  if (arrival->rows.empty()) {
-    // Unpacking takes about as long as uploading the frame's share.
-    arrival->rows.resize(bitmap.Bytes() / sizeof(Pixel));
-    bitmap.home->CopyTo(arrival->rows.data(), bitmap.width);
-    bytesUploaded += uploadLimit;
+  if (!arrival->unpacked) {
+    // Unpacking takes about as long as uploading a frame's share, and the fresh memory as long again: the pool does it.
+    arrival->unpacked = std::make_shared<Unpacked>();
+    TaskPool::Post([unpacked = arrival->unpacked, home = bitmap.home] {
+      unpacked->rows.resize(home->width * home->height);
+      home->CopyTo(unpacked->rows.data(), home->width);
+      unpacked->ready = true;
+    });
     return nullptr;
   }
+  if (bytesUploaded >= uploadLimit || !arrival->unpacked->ready) return nullptr;
   const size_t row = sizeof(Pixel) * bitmap.width;
   const int rows = std::clamp(static_cast<int>((uploadLimit - bytesUploaded) / row), 1, size.y - arrival->done);
   glBindTexture(GL_TEXTURE_2D, arrival->texture);
   Upload({0, arrival->done}, {size.x, rows},
-         std::span(arrival->rows).subspan(static_cast<size_t>(arrival->done) * size.x));
+         std::span(arrival->unpacked->rows).subspan(static_cast<size_t>(arrival->done) * size.x));
   arrival->done += rows;
   bytesUploaded += row * rows;
   if (arrival->done < size.y) return nullptr;
