@@ -75,27 +75,33 @@ SceneLoad::SceneLoad(std::string name) : name(std::move(name)), files(Prefetch::
 SceneLoad::~SceneLoad() { --loadsHeld; }
 
 void SceneLoad::Advance() {
+  if (done) return;
   const bool ready = files->IsDone();
   if (ready && progress < kReady) {
     for (const std::string& path : files->Imported()) Assets::Expect(path);
   }
   progress = ready ? kReady : std::min(files->Progress(), 0.99F) * kReady;
   if (!ready || !allowActivation) return;
+  if (staged) return Activate();
 
-  std::unique_ptr<GameObject> staged;
+  // Building and waking each take a frame of their own, which they would otherwise share.
   try {
     staged = Build(name, *files);
   } catch (const std::exception& error) {
     Log::Error("Scene '{}' cannot be loaded: {}", name, error.what());
     failed = true;
+    progress = 1;
+    done = true;
   }
+}
+
+void SceneLoad::Activate() {
   progress = 1;
   done = true;
-  if (failed) return;
-
   auto& state = Immortal<State>();
   state.activeName = name;
   World::ReplaceScene(*staged);
+  staged.reset();
   LetGoOfOthers(name, *files);
   state.onLoaded.Invoke(name);
 }
@@ -109,7 +115,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
 bool Scenes::LoadNow(std::string name) {
   SceneLoad load(std::move(name));
   load.files->Wait();
-  load.Advance();
+  while (!load.done) load.Advance();
   return !load.failed;
 }
 

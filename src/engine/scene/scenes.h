@@ -12,7 +12,8 @@ namespace rq {
 
 class Prefetch;
 
-/// A scene on its way in. Its files are read on other threads; it replaces the active scene at the start of a frame.
+/// A scene on its way in. Its files are read on other threads; once activation is allowed its objects are built at the
+/// start of a frame, and they replace the active scene and wake at the start of the next.
 class SceneLoad {
  public:
   explicit SceneLoad(std::string name);
@@ -33,9 +34,11 @@ class SceneLoad {
   friend class Scenes;
 
   void Advance();
+  void Activate();
 
   std::string name;
   std::shared_ptr<Prefetch> files;
+  std::unique_ptr<GameObject> staged;  ///< Built, to wake in the next frame.
   float progress = 0;
   bool done = false;
   bool failed = false;

@@ -151,7 +151,7 @@ TEST_F(SceneryThreaded, ASceneLoadRasterisesAndOtherSizesFollowWithoutHoldingUpA
   EXPECT_EQ(widthDrawnAt(0.5F), 360);
 
   load->allowActivation = true;
-  Step();
+  Step(2);
   RasterSet::EndFrame(0);
   ASSERT_EQ(RasterSet::BytesKept(), 0U);
   const auto again = Scenes::LoadAsync("Stage");

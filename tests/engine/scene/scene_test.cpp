@@ -200,6 +200,9 @@ TEST_F(Scene, ALoadHoldsUntilAllowedAndSparesKeptObjects) {
 
   load->allowActivation = true;
   Step();
+  EXPECT_TRUE(old) << "A frame builds the new scene, and the next one wakes it";
+  EXPECT_FALSE(load->IsDone());
+  Step();
   EXPECT_EQ(Scenes::ActiveName(), "Next - One");
   EXPECT_TRUE(load->IsDone() && kept && !old && Scenes::FindObject("/New"));
 }
