@@ -1,6 +1,7 @@
 // How the atlas comes by its textures: large bitmaps that arrive over frames, pages that grow, and spare textures.
 #include <algorithm>
 
+#include "base/platform.h"
 #include "base/task_pool.h"
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/texture_reading.h"
@@ -44,6 +45,11 @@ Atlas::Page* Atlas::Arrive(const Bitmap& bitmap) {
   bytesUploaded += row * rows;
   if (arrival->done < size.y) return nullptr;
   Page& page = AddPage(size, false, std::move(arrival->texture));
+  // The pool's thread took that memory, and its allocator keeps it unless that thread gives it back.
+  TaskPool::Post([unpacked = std::move(arrival->unpacked)]() mutable {
+    unpacked.reset();
+    Platform::ReturnFreeMemory();
+  });
   arrival.reset();
   Settle(page, bitmap, {0, 0});
   return &page;
