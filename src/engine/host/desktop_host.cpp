@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/font.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/frame_stages.h"
 
 namespace rq {
 namespace {
@@ -52,6 +53,7 @@ DesktopHost::DesktopHost(const Game& game, const LaunchOptions& options)
     AudioDevice::Open();
     if (const auto icon = AssetFiles::Locate(Settings::Text("icon", "icon.svg"))) window.SetIcon(*icon);
     renderer.emplace(Renderer::Rasterizing::InBackground);
+    FrameStages::SetEnabled(Settings::Bool("log.frameStages"));
     FrameLoop::Attach(Phase::Draw, [this] { Draw(); });
     Application::Start();
   } catch (...) {
@@ -173,10 +175,13 @@ void DesktopHost::FitScreen() {
 void DesktopHost::Draw() {
   renderer->DrawFrame(viewport.origin, viewport.size);
   renderer->FillAround(window.PixelSize(), viewport.origin, viewport.size);
+  FrameStages::Mark("drawing");
   window.Present();
+  FrameStages::Mark("presenting");
   const auto shown = Clock::now();
   if (lastShown && shown - *lastShown > kSlowFrame) {
-    Log::Info("A frame took {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(shown - *lastShown).count());
+    Log::Info("A frame took {} ms{}", std::chrono::duration_cast<std::chrono::milliseconds>(shown - *lastShown).count(),
+              FrameStages::Describe());
   }
   lastShown = shown;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "base/immortal.h"
+#include "engine/scene/frame_stages.h"
 #include "engine/scene/passes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timeline_runner.h"
@@ -48,21 +49,27 @@ bool FrameLoop::IsBetweenFrames() { return openSections.load() == 0; }
 void FrameLoop::Skip(double elapsed) { Time::realNow += elapsed; }
 
 void FrameLoop::Tick(double elapsed, bool paused) {
+  FrameStages::Begin();
   const Section frame;
   Skip(elapsed);
   if (!paused) AdvanceGameTime(elapsed);
   Run(Phase::Always);
   if (!paused) {
     Scenes::AdvanceLoads();
+    FrameStages::Mark("scene loads");
     Run(Phase::Input);
     RunFixedSteps();
+    FrameStages::Mark("input and fixed steps");
     Passes::RunStarts();
+    FrameStages::Mark("starts");
     Passes::RunUpdates();
     TimelineRunner::Resume(Moment::AfterUpdate);
     Run(Phase::Animation);
     Passes::RunLateUpdates();
+    FrameStages::Mark("updates");
   }
   Run(Phase::Layout);
+  FrameStages::Mark("layout");
   Run(Phase::Draw);
   if (!paused) TimelineRunner::Resume(Moment::AfterDrawing);
   World::EndFrame();
