@@ -1,6 +1,7 @@
 // Five seconds of steady play in each of the seven scenes, at 540 x 960. Goals: 0.5 ms of logic, and a whole frame in
 // 16.6 ms on the software renderer. The `shaded_` counters are the pixels that the last frame's shapes cover in each
-// sorting layer and in the overlays, and `blended` those of them mixed with what lies below, all in screens.
+// sorting layer and in the overlays, `blended` those of them mixed with what lies below, and `still` those that it took
+// from the picture kept of what stood still, all in screens; `still_MB` is that picture's memory.
 
 #include <array>
 #include <chrono>
@@ -73,6 +74,8 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
     blended += covered.blended[band] / screen;
   }
   state.counters["blended"] = blended;
+  state.counters["still"] = renderer.StillPixels() / screen;
+  state.counters["still_MB"] = static_cast<double>(renderer.StillBytes()) / (1 << 20);
 }
 
 void FiveSeconds(benchmark::internal::Benchmark* benchmark) {
