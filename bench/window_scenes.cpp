@@ -2,8 +2,8 @@
 // of the same size. The time is that of the scene's frames alone; `to_floor` is their time over the floor's, whose
 // frames come between them; `cores` is the threads that they kept busy; `shaded` and `blended` are the screens of
 // pixels that the last one covered and blended, and `still` what the picture kept of what stood still saved a frame
-// on average, in screens of opaque pixels. The scenes' allocations are counted in `bench`. Goals: every scene in 16.6 ms, and the hub within 2
-// floors.
+// on average, in screens of opaque pixels. The scenes' allocations are counted in `bench`. Goals: every scene in
+// 16.6 ms, and the hub within 2 floors.
 
 #include <chrono>
 #include <ctime>
