@@ -55,10 +55,11 @@ bool SameCorners(const Vertex* one, const Vertex* other) {
   return std::memcmp(one, other, 4 * sizeof(Vertex)) == 0;
 }
 
-double Area(const Vertex* corners) {
+/// What drawing the quad costs, in opaque pixels.
+double Cost(const Vertex* corners, const State& state) {
   const Vec2 across = corners[2].position - corners[0].position;
   const Vec2 diagonal = corners[3].position - corners[1].position;
-  return std::abs(across.x * diagonal.y - across.y * diagonal.x) / 2;
+  return std::abs(across.x * diagonal.y - across.y * diagonal.x) / 2 * (state.blended ? kBlendedCost : 1);
 }
 
 }  // namespace
@@ -72,16 +73,15 @@ int StillLayers::Flush(QuadBatch& batch, glm::ivec2 origin, glm::ivec2 viewport,
   }
   const Shapes& shapes = batch.Added();
   if (keptQuads != 0 && !Find(shapes)) keptQuads = 0;
-  Compare(shapes);
+  const double steady = Compare(shapes);
   last = shapes;
 
   int drawCalls = 0;
   bool hoisted = false;
-  if (keptQuads == 0 || ++frame % kFramesBetweenChoices == 0) {
-    const double screen = static_cast<double>(size.x) * size.y;
-    const double least = keptQuads == 0 ? kLeastScreens * screen : keptPixels + kMoreScreens * screen;
-    const double pixels = Choose(shapes);
-    if (pixels >= least) {
+  const double screen = static_cast<double>(size.x) * size.y;
+  const double least = keptQuads == 0 ? kLeastScreens * screen : keptPixels + kMoreScreens * screen;
+  if (steady >= least && (keptQuads == 0 || ++frame % kFramesBetweenChoices == 0)) {
+    if (const double pixels = Choose(shapes); pixels >= least) {
       drawCalls += Keep(batch, origin);
       keptPixels = pixels;
       hoisted = true;
@@ -110,17 +110,20 @@ void StillLayers::Drop() {
 
 size_t StillLayers::Bytes() const { return picture ? sizeof(Pixel) * picture->size.x * picture->size.y : 0; }
 
-void StillLayers::Compare(const Shapes& shapes) {
+double StillLayers::Compare(const Shapes& shapes) {
   const size_t quads = shapes.vertices.size() / 4;
   steadyFrames.resize(quads);
   Quads mine(shapes);
   Quads before(last);
+  double cost = 0;
   for (size_t quad = 0; quad < quads; ++quad) {
     const State* state = mine.Next();
     const State* was = before.Next();
     const bool same = was && *state == *was && SameCorners(Corners(shapes, quad), Corners(last, quad));
     steadyFrames[quad] = same ? std::max(steadyFrames[quad], static_cast<std::uint8_t>(steadyFrames[quad] + 1)) : 0;
+    if (steadyFrames[quad] >= kSteadyFrames) cost += Cost(Corners(shapes, quad), *state);
   }
+  return cost;
 }
 
 double StillLayers::Choose(const Shapes& shapes) {
@@ -130,11 +133,11 @@ double StillLayers::Choose(const Shapes& shapes) {
   double pixels = 0;
   Quads mine(shapes);
   for (size_t quad = 0; quad < quads; ++quad) {
-    const bool blended = mine.Next()->blended;
+    const State& state = *mine.Next();
     const Vertex* corners = Corners(shapes, quad);
     if (steadyFrames[quad] >= kSteadyFrames && !touched.Overlaps(corners)) {
       marked[quad] = 1;
-      pixels += Area(corners) * (blended ? kBlendedCost : 1);
+      pixels += Cost(corners, state);
     } else {
       touched.Mark(corners);
     }

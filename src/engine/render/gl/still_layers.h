@@ -46,8 +46,9 @@ class StillLayers {
     std::vector<std::uint8_t> marks;
   };
 
-  /// Counts for how many frames each quad has stayed the same.
-  void Compare(const QuadBatch::Shapes& shapes);
+  /// Counts for how many frames each quad has stayed the same. Returns what drawing those that have stayed long enough
+  /// costs, in opaque pixels.
+  double Compare(const QuadBatch::Shapes& shapes);
   /// Marks the quads that have stayed the same long enough and can go ahead. Returns what drawing them costs, in opaque
   /// pixels.
   double Choose(const QuadBatch::Shapes& shapes);
