@@ -31,11 +31,11 @@ const kFeedingWin = 50;
 // The feeding game draws its foods at random: only its likeness is asked, as the tour asks of each game.
 const kGame = { mean: 25, farShare: 0.3 };
 
-/// The hub's stage, which shows scenery chosen at random, on a page of `size`: the game keeps the phone's height and
-/// shows more or less on both sides.
+/// The hub's stage, which shows scenery chosen at random, on a page of `size`: as wide a share of the page as on the
+/// phone's, and as high.
 function stageOn({ width }) {
-  const shift = (width - phone.viewport.width) / 2;
-  return { ignored: kStage.ignored.map((box) => ({ ...box, left: box.left + shift, right: box.right + shift })) };
+  const across = (x) => (x * width) / phone.viewport.width;
+  return { ignored: kStage.ignored.map((box) => ({ ...box, left: across(box.left), right: across(box.right) })) };
 }
 
 const holdings = (page) => page.evaluate(() => Module.holdings());

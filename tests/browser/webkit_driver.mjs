@@ -2,13 +2,16 @@
 // its page at a density of 1. Its window is never narrower than its toolbar, 447 pixels: a page asked narrower is
 // that wide (see `viewport`).
 //
-// WebKitGTK gives a page no SharedArrayBuffer even when it is cross-origin isolated, as Safari does; JavaScriptCore's
+// Unlike Safari, WebKitGTK gives a page no SharedArrayBuffer even when it is cross-origin isolated; JavaScriptCore's
 // own switch turns it on, so that the game's threads can start (`threads: false` leaves it off).
 import { spawn } from "node:child_process";
+import { existsSync, readdirSync } from "node:fs";
 import { createServer } from "node:net";
 import { EnginePage, virtualScreen } from "./engine_page.mjs";
 
-const kMiniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+// Under the machine's own multiarch folder, such as /usr/lib/x86_64-linux-gnu.
+const kMiniBrowser = process.env.MINIBROWSER ||
+  readdirSync("/usr/lib").map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
 
 const freePort = () =>
   new Promise((resolve) => {
@@ -79,10 +82,9 @@ export async function webkit({ width, height }, { threads = true } = {}) {
   };
   const address = `http://127.0.0.1:${port}`;
   try {
-    let started;
-    for (let tries = 0; !started; ++tries) {
-      started = await fetch(`${address}/status`).then(() => true, () => tries < 100 ? false : Promise.reject(new Error("WebKitWebDriver never answered")));
-      if (!started) await new Promise((resolve) => setTimeout(resolve, 100));
+    for (let tries = 1; !(await fetch(`${address}/status`).then(() => true, () => false)); ++tries) {
+      if (tries == 100) throw new Error("WebKitWebDriver never answered");
+      await new Promise((resolve) => setTimeout(resolve, 100));
     }
     const response = await fetch(`${address}/session`, {
       method: "POST",
