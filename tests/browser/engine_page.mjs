@@ -16,7 +16,8 @@ export async function virtualScreen(width, height) {
 }
 
 /// A page driven by some protocol: a driver supplies `run(source, arg)`, `shoot()`, `open(url)`, `refresh()` and the
-/// finger's `touch(kind, point)`, with kind "down", "move" or "up" (which lifts it where it is).
+/// finger's `touch(kind, point)`, with kind "down", "move" or "up" (which lifts it where it is), and says in `input`
+/// whether the page gets the finger as "touch" or "mouse" events.
 export class EnginePage {
   /// `fn(arg)` run in the page; resolves to its JSON-like result.
   evaluate(fn, arg) {

@@ -46,9 +46,9 @@ async function coinsChanged(page, before) {
 }
 
 for (const [engine, launch] of [["WebKit", webkit], ["Firefox", firefox]]) {
-  test(`${engine}: the game starts, looks as on the desktop, plays by touch and keeps its coins`, async (t) => {
+  test(`${engine}: the game starts, looks as on the desktop, plays by hand and keeps its coins`, async (t) => {
     const page = await launch(phone.viewport);
-    t.diagnostic(`${page.version}, a page of ${page.viewport.width}x${page.viewport.height}`);
+    t.diagnostic(`${page.version}, a page of ${page.viewport.width}x${page.viewport.height}, played by ${page.input}`);
     const folder = join(session.folder, engine);
     mkdirSync(folder);
     const shots = kept && join(kept, engine);

@@ -7,15 +7,11 @@ import { EnginePage, virtualScreen } from "./engine_page.mjs";
 class FirefoxPage extends EnginePage {
   constructor(browser, page, stop) {
     super();
-    Object.assign(this, { browser, page, stop, finger: { x: 0, y: 0 } });
+    Object.assign(this, { browser, page, stop, input: "touch", finger: { x: 0, y: 0 } });
   }
 
   run(script, arg) {
     return this.page.evaluate(new Function(script), arg);
-  }
-
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg ?? null);
   }
 
   async shoot() {

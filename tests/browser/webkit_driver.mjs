@@ -24,7 +24,7 @@ const freePort = () =>
 class WebKitPage extends EnginePage {
   constructor(address, session, stop) {
     super();
-    Object.assign(this, { address, session, stop, finger: { x: 0, y: 0 } });
+    Object.assign(this, { address, session, stop, input: "mouse", finger: { x: 0, y: 0 } });
   }
 
   async call(method, path, body) {
