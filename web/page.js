@@ -108,6 +108,10 @@
     if (!crossOriginIsolated) {
       return fail("This page must be served with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.");
     }
+    // Some browsers keep shared memory from an isolated page all the same; without it the game's threads never start.
+    if (typeof SharedArrayBuffer == "undefined") {
+      return fail("This browser gives the page no shared memory, which the game's threads need.");
+    }
     const listing = (await siteListing()) || { files: {} };
     const sizes = listing.files;
     const names = [`${kGame}.wasm`, `${kGame}.data`];

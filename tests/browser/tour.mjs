@@ -33,11 +33,11 @@ export const games = [
 ];
 
 export class Tour {
-  /// `page` shows the game; the desktop's saves and pictures go to `folder`, and with `kept` the pictures of both
-  /// sides and the page's logs go there too.
-  constructor(page, folder, kept) {
-    Object.assign(this, { page, folder, kept, saves: join(folder, "saves") });
-    this.reference = new Reference(this.saves, phone.viewport.width, phone.viewport.height);
+  /// `page` shows the game on a page of `size`; the desktop's saves and pictures go to `folder`, and with `kept` the
+  /// pictures of both sides and the page's logs go there too.
+  constructor(page, folder, kept, size = phone.viewport) {
+    Object.assign(this, { page, folder, kept, size, saves: join(folder, "saves") });
+    this.reference = new Reference(this.saves, size.width, size.height);
   }
 
   /// Playtest taps `target`, settles with the commands `settle` and takes the picture `name`; the page is tapped
@@ -144,7 +144,7 @@ export class Tour {
   /// Playtest starts the game again on its saves, as the page is reloaded.
   async restart() {
     await this.reference.close();
-    this.reference = new Reference(this.saves, phone.viewport.width, phone.viewport.height);
+    this.reference = new Reference(this.saves, this.size.width, this.size.height);
   }
 
   close() {
