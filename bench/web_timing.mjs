@@ -5,18 +5,22 @@
 //   heap_MB                 the wasm heap at the hub, in each game of a tour through the six in one visit (see
 //                           tests/browser/tour.mjs), and at the hub again at the end
 // A first visit has no service worker (it would only keep the files for later). Medians of RUNS runs.
-// Usage: node bench/web_timing.mjs [RUNS], after tools/web and a desktop build (its playtest says where to tap);
-// playwright-core comes from tests/browser (npm ci there).
+// Usage: node bench/web_timing.mjs [RUNS] [--site DIR] [--first-frames], after tools/web and a desktop build (its
+// playtest says where to tap); playwright-core comes from tests/browser (npm ci there). --site times another build of
+// the site than build/web, for a comparison run by run; --first-frames times only the first frames.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { browser, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
 import { Tour } from "../tests/browser/tour.mjs";
 
-const runs = Number(process.argv[2] || 3);
+const option = (name) => process.argv.indexOf(name);
+const runs = Number(/^\d+$/.test(process.argv[2] || "") ? process.argv[2] : 3);
+const site = option("--site") > 0 ? process.argv[option("--site") + 1] : join(root, "build", "web");
+const onlyFirstFrames = option("--first-frames") > 0;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const chromium = await browser();
-const server = await serve(join(root, "build", "web"));
+const server = await serve(site);
 
 async function visit(throttled, density = phone.deviceScaleFactor) {
   const context = await chromium.newContext({ ...phone, deviceScaleFactor: density, serviceWorkers: "block" });
@@ -61,6 +65,20 @@ for (let run = 0; run < runs; ++run) {
   }
 }
 
+const heap = [];
+const report = () => {
+  for (const [name, values] of Object.entries(figures)) {
+    if (values.length) console.log(`${name} ${median(values).toFixed(1)}  (${values.map((value) => value.toFixed(1)).join(" ")})`);
+  }
+  if (heap.length) console.log(`heap_MB ${heap.map(([name, mb]) => `${name}=${mb.toFixed(0)}`).join(" ")}`);
+};
+if (onlyFirstFrames) {
+  await chromium.close();
+  server.stop();
+  report();
+  process.exit(0);
+}
+
 // The hub drawn at a quarter of the pixels, for what the density costs.
 {
   const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
@@ -79,7 +97,6 @@ for (let run = 0; run < runs; ++run) {
 const folder = mkdtempSync(join(tmpdir(), "rq-bench-"));
 const { context, page } = await visit(false);
 const tour = new Tour(page, folder);
-const heap = [];
 try {
   await tour.toHub(async () => {
     await page.waitForTimeout(3000);
@@ -101,7 +118,4 @@ try {
   rmSync(folder, { recursive: true, force: true });
 }
 
-for (const [name, values] of Object.entries(figures)) {
-  if (values.length) console.log(`${name} ${median(values).toFixed(1)}  (${values.map((value) => value.toFixed(1)).join(" ")})`);
-}
-console.log(`heap_MB ${heap.map(([name, mb]) => `${name}=${mb.toFixed(0)}`).join(" ")}`);
+report();

@@ -61,11 +61,9 @@
     return true;
   };
 
-  // The bytes of one file, telling `progress` each time more have come.
-  const download = async (name, progress) => {
-    const response = await fetch(name);
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    const reader = response.body.getReader();
+  // The bytes of `stream`, telling `progress` each time more have come.
+  const receive = async (stream, progress) => {
+    const reader = stream.getReader();
     const parts = [];
     let length = 0;
     for (;;) {
@@ -84,6 +82,12 @@
     return bytes;
   };
 
+  const fetched = async (name) => {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    return response;
+  };
+
   // The build's list of its files with their sizes before compression, which is what the download counts; null
   // when the build did not list them.
   const siteListing = async () => {
@@ -93,6 +97,22 @@
     } catch {
       return null;
     }
+  };
+
+  // The game's code, compiled while it comes down where the browser can: its bytes and the compiled module.
+  const downloadCode = async (name, progress) => {
+    const response = await fetched(name);
+    if (!WebAssembly.compileStreaming) {
+      const bytes = await receive(response.body, progress);
+      return { bytes, compiling: WebAssembly.compile(bytes) };
+    }
+    const [counted, compiled] = response.body.tee();
+    const compiling = WebAssembly.compileStreaming(
+      new Response(compiled, { headers: { "Content-Type": "application/wasm" } })
+    );
+    // Seen as handled here: the game's start waits on it, and says what failed.
+    compiling.catch(() => {});
+    return { bytes: await receive(counted, progress), compiling };
   };
 
   // On a first visit the service worker leaves the large files to the page (see service_worker.js).
@@ -112,30 +132,61 @@
     if (typeof SharedArrayBuffer == "undefined") {
       return fail("This browser gives the page no shared memory, which the game's threads need.");
     }
-    const listing = (await siteListing()) || { files: {} };
-    const sizes = listing.files;
-    const names = [`${kGame}.wasm`, `${kGame}.data`];
-    const total = names.reduce((sum, name) => sum + (sizes[name] || 0), 0);
+    // All at once: index.html asked for them already, and the list only sizes the bar.
+    const names = { script: `${kGame}.js`, code: `${kGame}.wasm`, data: `${kGame}.data` };
+    let total = 0;
     const received = new Map();
-    const progress = (name) => (length) => {
-      received.set(name, length);
+    const showProgress = () => {
       if (!total) return;
       const share = Math.min(1, [...received.values()].reduce((sum, part) => sum + part, 0) / total);
       filled.style.width = `${(share * 100).toFixed(1)}%`;
       loading.setAttribute("aria-valuenow", Math.round(share * 100));
     };
-    const [wasm, data] = await Promise.all(names.map((name) => download(name, progress(name))));
-    names.forEach((name, index) =>
-      keep(listing.version, name, [wasm, data][index]).catch((error) => console.warn(`${name} is not kept: ${error}`))
-    );
+    const progress = (name) => (length) => {
+      received.set(name, length);
+      showProgress();
+    };
+    const listed = siteListing().then((listing) => {
+      listing = listing || { files: {} };
+      total = Object.values(names).reduce((sum, name) => sum + (listing.files[name] || 0), 0);
+      showProgress();
+      return listing;
+    });
+    const [listing, script, code, data] = await Promise.all([
+      listed,
+      fetched(names.script).then((response) => receive(response.body, progress(names.script))),
+      downloadCode(names.code, progress(names.code)),
+      fetched(names.data).then((response) => receive(response.body, progress(names.data))),
+    ]);
+    performance.mark("files downloaded");
+    // Kept once the game has drawn: copying them into the cache holds up the page's thread.
+    const keepFiles = () => {
+      for (const [name, bytes] of [[names.code, code.bytes], [names.data, data]]) {
+        keep(listing.version, name, bytes).catch((error) => console.warn(`${name} is not kept: ${error}`));
+      }
+    };
 
+    // The game's threads start from the script already here, not from the network again, one after another.
+    const scriptFile = new Blob([script], { type: "text/javascript" });
     const Module = {
       canvas: document.getElementById("canvas"),
-      wasmBinary: wasm,
+      mainScriptUrlOrBlob: scriptFile,
+      instantiateWasm: (imports, ready) => {
+        code.compiling
+          .then((module) => {
+            performance.mark("code compiled");
+            return WebAssembly.instantiate(module, imports).then((instance) => ready(instance, module));
+          })
+          .catch((error) => fail(`The game could not be started: ${error.message || error}`));
+        return {};
+      },
       getPreloadedPackage: (name) => (name.endsWith(".data") ? data.buffer : null),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (why) => fail(`The game stopped: ${why}`),
+      // Marks of the start, for those who time it (bench/web_start_timeline.mjs).
+      preRun: [() => performance.mark("runtime started")],
+      onRuntimeInitialized: () => performance.mark("game started"),
       onScene: (name) => {
         document.body.dataset.scene = name;
         performance.mark(`scene ${name}`);
@@ -144,13 +195,15 @@
         requestAnimationFrame(() => {
           performance.mark("first frame");
           loading.classList.add("gone");
+          setTimeout(keepFiles);
         }),
     };
     window.Module = Module;
-    const script = document.createElement("script");
-    script.src = `${kGame}.js`;
-    script.onerror = () => fail(`${kGame}.js could not be loaded`);
-    document.body.appendChild(script);
+    const element = document.createElement("script");
+    element.src = URL.createObjectURL(scriptFile);
+    element.onload = () => performance.mark("game script run");
+    element.onerror = () => fail(`${kGame}.js could not be run`);
+    document.body.appendChild(element);
   };
 
   // The canvas keeps the keyboard's focus, and no menu or gesture of the browser's comes over the game.

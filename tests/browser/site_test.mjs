@@ -11,19 +11,36 @@ import { browser, firstFrame, phone, root, serve } from "./harness.mjs";
 
 const site = mkdtempSync(join(tmpdir(), "rq-site-"));
 
-// A module that checks what the page handed it, as the real one takes it, and draws a "frame" on the next tick.
+// A module that checks what the page handed it, as the real one takes it, and draws a "frame" on the next tick. Its
+// code is a real WebAssembly module whose one custom section holds the build's tag.
 const module = (tag) => `
-  const text = (bytes) => new TextDecoder().decode(bytes.slice(0, 8));
-  window.started = { js: "${tag}", wasm: text(Module.wasmBinary),
-                     data: text(new Uint8Array(Module.getPreloadedPackage("rovat-quendle.data", 0))),
-                     isolated: crossOriginIsolated };
-  requestAnimationFrame(() => Module.onFirstFrame());
+  const text = (bytes) => new TextDecoder().decode(new Uint8Array(bytes).slice(0, 8));
+  Module.instantiateWasm({}, (instance, code) => {
+    window.started = { js: "${tag}", wasm: text(WebAssembly.Module.customSections(code, "tag")[0]),
+                       data: text(Module.getPreloadedPackage("rovat-quendle.data", 0)),
+                       isolated: crossOriginIsolated };
+    requestAnimationFrame(() => Module.onFirstFrame());
+  });
 `;
+
+// The bytes of a WebAssembly module that holds nothing but `payload` in a custom section named "tag".
+function taggedWasm(payload) {
+  const leb = (value) => {
+    const bytes = [];
+    do {
+      bytes.push((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
+      value >>>= 7;
+    } while (value);
+    return Buffer.from(bytes);
+  };
+  const body = Buffer.concat([leb(3), Buffer.from("tag"), payload]);
+  return Buffer.concat([Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 0]), leb(body.length), body]);
+}
 
 function build(tag) {
   const filler = (size) => Buffer.concat([Buffer.from(tag), Buffer.alloc(size, tag)]);
   writeFileSync(join(site, "rovat-quendle.js"), module(tag));
-  writeFileSync(join(site, "rovat-quendle.wasm"), filler(300000));
+  writeFileSync(join(site, "rovat-quendle.wasm"), taggedWasm(filler(300000)));
   writeFileSync(join(site, "rovat-quendle.data"), filler(900000));
   execFileSync(join(root, "tools", "web_site"), [site], { stdio: "ignore" });
 }
@@ -59,6 +76,13 @@ test("the first visit shows progress, starts the game isolated, and plays offlin
     }
 
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page keeps the large files once the game has drawn.
+    await page.waitForFunction(async () => {
+      const [name] = await caches.keys();
+      if (!name) return false;
+      const cache = await caches.open(name);
+      return (await cache.match("rovat-quendle.wasm")) && (await cache.match("rovat-quendle.data"));
+    });
     await context.setOffline(true);
     await page.reload();
     await firstFrame(page);
