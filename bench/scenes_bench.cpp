@@ -1,6 +1,8 @@
 // Five seconds of steady play in each of the seven scenes, at 540 x 960. Goals: 0.5 ms of logic, and a whole frame in
 // 16.6 ms on the software renderer. The `shaded_` counters are the pixels that the last frame's shapes cover in each
-// sorting layer and in the overlays, and `blended` those of them mixed with what lies below, all in screens.
+// sorting layer and in the overlays and `blended` those of them mixed with what lies below, all in screens; `still` is
+// what the picture kept of what stood still saved a frame on average, in screens of opaque pixels, and `still_MB` its
+// memory.
 
 #include <array>
 #include <chrono>
@@ -50,6 +52,7 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
   play(4);
 
   std::chrono::duration<double, std::micro> logic{};
+  double still = 0;
   {
     const AllocationCounter allocations(state);
     for (auto _ : state) {
@@ -57,6 +60,7 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
       host.Step();
       logic += Clock::now() - start;
       draw();
+      still += renderer.StillPixels();
     }
   }
   rusage usage{};
@@ -73,6 +77,8 @@ void Scene(benchmark::State& state, const char* name, double introductionSeconds
     blended += covered.blended[band] / screen;
   }
   state.counters["blended"] = blended;
+  state.counters["still"] = still / static_cast<double>(state.iterations()) / screen;
+  state.counters["still_MB"] = static_cast<double>(renderer.StillBytes()) / (1 << 20);
 }
 
 void FiveSeconds(benchmark::internal::Benchmark* benchmark) {

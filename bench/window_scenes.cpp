@@ -1,7 +1,8 @@
 // Steady play of each scene in the real window at a phone's sizes, beside the floor of presenting one opaque picture
 // of the same size. The time is that of the scene's frames alone; `to_floor` is their time over the floor's, whose
 // frames come between them; `cores` is the threads that they kept busy; `shaded` and `blended` are the screens of
-// pixels that the last one covered and blended. The scenes' allocations are counted in `bench`. Goals: every scene in
+// pixels that the last one covered and blended, and `still` what the picture kept of what stood still saved a frame
+// on average, in screens of opaque pixels. The scenes' allocations are counted in `bench`. Goals: every scene in
 // 16.6 ms, and the hub within 2 floors.
 
 #include <chrono>
@@ -84,12 +85,14 @@ void WindowScene(benchmark::State& state, const char* name, double introductionS
   Seconds frames{};
   Seconds floors{};
   double processSeconds = 0;
+  double still = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     const double process = ProcessSeconds();
     frame();
     const auto drawn = Clock::now();
     processSeconds += ProcessSeconds() - process;
+    still += renderer.StillPixels();
     floor.Draw();
     Present();
     floors += Clock::now() - drawn;
@@ -105,6 +108,7 @@ void WindowScene(benchmark::State& state, const char* name, double introductionS
   const double screen = static_cast<double>(size.x) * size.y;
   state.counters["shaded"] = std::reduce(covered.shaded.begin(), covered.shaded.end()) / screen;
   state.counters["blended"] = std::reduce(covered.blended.begin(), covered.blended.end()) / screen;
+  state.counters["still"] = still / perFrame / screen;
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

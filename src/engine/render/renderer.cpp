@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/host/screen.h"
@@ -11,10 +14,12 @@
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/distortion.h"
 #include "engine/render/gl/quad_batch.h"
+#include "engine/render/gl/still_layers.h"
 #include "engine/render/gl/surround.h"
 #include "engine/render/glitch_effect.h"
 #include "engine/render/raster_set.h"
 #include "engine/render/vignette.h"
+#include "engine/scene/scenes.h"
 
 namespace rq {
 namespace {
@@ -47,6 +52,12 @@ struct Renderer::Stages {
   Distortion distortion;
   Surround surround;
   std::vector<const Camera*> cameras;
+  StillLayers still;
+  std::uint64_t texturesTaken = 0;
+  std::string scene;
+  /// What the viewport was last cleared to, and whether the frame has drawn anything since it began.
+  Color cleared;
+  bool drawn = false;
 };
 
 Renderer::Renderer(Rasterizing rasterizing) : stages(std::make_unique<Stages>()) {
@@ -71,7 +82,10 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   glViewport(origin.x, origin.y, size.x, size.y);
   SetNaturalScale(size);
 
-  auto& [atlas, batch, list, queue, distortion, surround, cameras] = *stages;
+  auto& [atlas, batch, list, queue, distortion, surround, cameras, still, texturesTaken, scene, cleared, drawn] =
+      *stages;
+  cleared = Color::Black();
+  drawn = false;
   cameras.clear();
   for (const Camera* camera : Camera::Enabled()) {
     cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
@@ -80,7 +94,7 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
   for (const Camera* camera : cameras) DrawCamera(*camera, origin, size);
   list.SetView(Mat4(1), size);
   queue.Draw(nullptr, list);
-  drawCalls += batch.Flush(size);
+  Flush(origin, size);
 
   atlas.EndFrame();
   distortion.EndFrame();
@@ -89,12 +103,14 @@ void Renderer::DrawFrame(glm::ivec2 origin, glm::ivec2 size) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
-  auto& [atlas, batch, list, queue, distortion, surround, cameras] = *stages;
+  auto& [atlas, batch, list, queue, distortion, surround, cameras, still, texturesTaken, scene, cleared, drawn] =
+      *stages;
   if (camera.background) {
-    drawCalls += batch.Flush(size);
+    Flush(origin, size);
+    cleared = camera.background->WithAlpha(1);
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, size.x, size.y);
-    glClearColor(camera.background->r, camera.background->g, camera.background->b, 1);
+    glClearColor(cleared.r, cleared.g, cleared.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
   }
@@ -104,13 +120,33 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 si
   const auto* glitch = EnabledEffect<GlitchEffect>(camera);
   const auto* aberration = EnabledEffect<ChromaticAberration>(camera);
   if (glitch || aberration) {
-    drawCalls += batch.Flush(size);
+    Flush(origin, size);
+    // What follows draws from a copy of the frame, whose pixels change with the frame's.
+    drawn = true;
     distortion.Add(batch, origin, size, glitch, aberration);
   }
   if (const auto* vignette = EnabledEffect<Vignette>(camera)) {
     list.SetView(Mat4(1), size);
     vignette->Draw(list, Screen::Size());
   }
+}
+
+void Renderer::Flush(glm::ivec2 origin, glm::ivec2 size) {
+  auto& [atlas, batch, list, queue, distortion, surround, cameras, still, texturesTaken, scene, cleared, drawn] =
+      *stages;
+  if (drawn || batch.Added().runs.empty()) {
+    drawCalls += batch.Flush(size);
+    return;
+  }
+  // The frame's first drawing may stand still from frame to frame. A texture that the atlas has taken anew may hold
+  // other pixels at the same place, and a new scene shows other things.
+  const bool renewed = std::exchange(texturesTaken, atlas.TexturesTaken()) != atlas.TexturesTaken();
+  if (renewed || Scenes::ActiveName() != scene) {
+    still.Drop();
+    scene = Scenes::ActiveName();
+  }
+  drawCalls += still.Flush(batch, origin, size, cleared);
+  drawn = true;
 }
 
 void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) {
@@ -120,6 +156,10 @@ void Renderer::FillAround(glm::ivec2 whole, glm::ivec2 origin, glm::ivec2 size) 
 const Coverage& Renderer::Covered() const { return stages->list.coverage; }
 
 size_t Renderer::TextureBytes() const { return stages->atlas.Bytes(); }
+
+double Renderer::StillPixels() const { return stages->still.StoodIn(); }
+
+size_t Renderer::StillBytes() const { return stages->still.Bytes(); }
 
 bool Renderer::ShowedAll() { return showedAll; }
 

@@ -38,6 +38,10 @@ class Renderer {
   const Coverage& Covered() const;
   /// The memory that the atlas takes.
   size_t TextureBytes() const;
+  /// The pixels that the last frame took from the picture kept of what stood still, in place of drawing them anew.
+  double StillPixels() const;
+  /// The memory that that picture takes.
+  size_t StillBytes() const;
   /// Whether the last frame drawn, by any renderer, showed every picture that it was asked for, none left for a later
   /// frame while its bitmap is made or uploaded.
   static bool ShowedAll();
@@ -46,6 +50,8 @@ class Renderer {
   struct Stages;
 
   void DrawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
+  /// Draws what the batch holds.
+  void Flush(glm::ivec2 origin, glm::ivec2 size);
 
   std::unique_ptr<Stages> stages;
   int drawCalls = 0;

@@ -50,6 +50,9 @@ class Atlas {
   size_t Bytes() const;
   /// Whether `TryPlace` placed everything in the last frame that ended.
   bool PlacedAll() const { return placedAll; }
+  /// Counts the textures that pages have taken, new or spare. While it stays the same, the pixels at a region that was
+  /// drawn from stay the same.
+  std::uint64_t TexturesTaken() const { return texturesTaken; }
 
  private:
   /// A stretch of a page's columns that are taken up to the same row; together they span the page's full width, left
@@ -176,6 +179,7 @@ class Atlas {
   bool madeTexture = false;  ///< Whether the frame has made a texture to grow a page or bring a large bitmap.
   std::optional<Arrival> arrival;
   bool placedAll = true;
+  std::uint64_t texturesTaken = 0;
   std::int64_t lastUpload = 0;
   std::int64_t frame = 0;
   std::int64_t firstFrameOfPages = 0;

@@ -83,6 +83,7 @@ void Atlas::Cover(Page& page, glm::ivec2 wanted) {
 }
 
 Gl::Object Atlas::NewTexture(glm::ivec2 size) {
+  ++texturesTaken;
   const auto found = std::ranges::find(spares, size, &Spare::size);
   if (found == spares.end()) {
     madeTexture = true;

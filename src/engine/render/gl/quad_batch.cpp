@@ -111,6 +111,7 @@ bool QuadBatch::Run::Accepts(const State& other, bool small) const {
 }
 
 void QuadBatch::Add(const State& state, bool small, std::span<const Vertex> corners) {
+  auto& [vertices, runs] = added;
   if (runs.empty() || !runs.back().Accepts(state, small)) {
     runs.push_back({state});
     runs.back().state.blended |= small;  // Keeps the run open to what follows.
@@ -127,17 +128,26 @@ void QuadBatch::Add(const State& state, bool small, std::span<const Vertex> corn
 }
 
 int QuadBatch::Flush(glm::ivec2 viewportSize) {
-  if (runs.empty()) return 0;
+  const int drawCalls = DrawLeading(viewportSize, added.vertices.size() / 4);
+  added.vertices.clear();
+  added.runs.clear();
+  return drawCalls;
+}
+
+int QuadBatch::DrawLeading(glm::ivec2 viewportSize, size_t quads) {
+  const auto& [vertices, runs] = added;
+  if (runs.empty() || quads == 0) return 0;
   if (vertexArray) glBindVertexArray(*vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  ReserveIndices(vertices.size() / 4);
+  ReserveIndices(quads);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   int drawCalls = 0;
   size_t firstQuad = 0;
-  for (const auto& [state, quads] : runs) {
+  for (auto run = runs.begin(); run != runs.end() && firstQuad < quads; ++run) {
+    const State& state = run->state;
     const Gl::Program& program = programs[static_cast<int>(state.shading)];
     program.Use();
     glUniform2f(program.Uniform("viewportSize"), viewportSize.x, viewportSize.y);
@@ -146,13 +156,50 @@ int QuadBatch::Flush(glm::ivec2 viewportSize) {
     glBindTexture(GL_TEXTURE_2D, state.mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    drawCalls += DrawQuads(firstQuad, quads);
-    firstQuad += quads;
+    const size_t count = std::min(run->quads, quads - firstQuad);
+    drawCalls += DrawQuads(firstQuad, count);
+    firstQuad += count;
   }
-
-  vertices.clear();
-  runs.clear();
   return drawCalls;
+}
+
+size_t QuadBatch::Hoist(std::span<const std::uint8_t> marked) {
+  hoisted.vertices.clear();
+  hoisted.runs.clear();
+  const auto take = [&](bool wanted) {
+    size_t quad = 0;
+    for (const Run& run : added.runs) {
+      for (const size_t end = quad + run.quads; quad < end; ++quad) {
+        if ((quad < marked.size() && marked[quad] != 0) != wanted) continue;
+        if (hoisted.runs.empty() || hoisted.runs.back().state != run.state) hoisted.runs.push_back({run.state});
+        ++hoisted.runs.back().quads;
+        const auto corners = added.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4);
+        hoisted.vertices.insert(hoisted.vertices.end(), corners, corners + 4);
+      }
+    }
+  };
+  take(true);
+  const size_t moved = hoisted.vertices.size() / 4;
+  take(false);
+  std::swap(added, hoisted);
+  return moved;
+}
+
+void QuadBatch::ReplaceLeading(size_t quads, const State& state, const std::array<Vertex, 4>& corners) {
+  auto& [vertices, runs] = added;
+  auto run = runs.begin();
+  for (size_t left = quads; left > 0 && run != runs.end(); ++run) {
+    if (left < run->quads) {
+      run->quads -= left;
+      break;
+    }
+    left -= run->quads;
+  }
+  runs.erase(runs.begin(), run);
+  runs.insert(runs.begin(), Run{state, 1});
+  vertices.erase(vertices.begin(),
+                 vertices.begin() + static_cast<std::ptrdiff_t>(std::min(quads * 4, vertices.size())));
+  vertices.insert(vertices.begin(), corners.begin(), corners.end());
 }
 
 int QuadBatch::DrawQuads(size_t first, size_t count) const {

@@ -24,6 +24,8 @@ class QuadBatch {
     GLuint texture = 0;
     GLuint mask = 0;
     bool blended = true;
+
+    bool operator==(const State&) const = default;
   };
 
   struct Vertex {
@@ -35,21 +37,36 @@ class QuadBatch {
     Pixel effects;
   };
 
+  /// Quads that one draw call can draw.
+  struct Run {
+    bool Accepts(const State& other, bool small) const;
+
+    State state;
+    size_t quads = 0;
+  };
+
+  /// What was added since the last flush: four corners a quad, in runs.
+  struct Shapes {
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+  };
+
   QuadBatch();
 
   /// Adds a convex shape. A `small` one joins the last run if that can draw it at all, even at a higher cost per pixel.
   void Add(const State& state, bool small, std::span<const Vertex> corners);
   /// Draws and forgets what was added, into the current viewport of that size. Returns the number of draw calls.
   int Flush(glm::ivec2 viewportSize);
+  /// Draws the first quads of what was added in the same way, and keeps all of it. Returns the number of draw calls.
+  int DrawLeading(glm::ivec2 viewportSize, size_t quads);
+  /// Moves the quads that are marked ahead of the others, all keeping their order and how they are drawn: the picture
+  /// stays the same when no quad that is marked overlaps one that is not and came before it. Returns how many moved.
+  size_t Hoist(std::span<const std::uint8_t> marked);
+  /// Puts one quad in place of the first quads of what was added.
+  void ReplaceLeading(size_t quads, const State& state, const std::array<Vertex, 4>& corners);
+  const Shapes& Added() const { return added; }
 
  private:
-  struct Run {
-    bool Accepts(const State& other, bool small) const;
-
-    State state;
-    int quads = 0;
-  };
-
   /// Returns the number of draw calls.
   int DrawQuads(size_t first, size_t count) const;
   void ReserveIndices(size_t quads);
@@ -60,8 +77,8 @@ class QuadBatch {
   Gl::Object vertexBuffer{glGenBuffers, glDeleteBuffers};
   Gl::Object indexBuffer{glGenBuffers, glDeleteBuffers};
   size_t indexedQuads = 0;
-  std::vector<Vertex> vertices;
-  std::vector<Run> runs;
+  Shapes added;
+  Shapes hoisted;  ///< Kept, so that hoisting does not take memory each time.
 };
 
 }  // namespace rq
