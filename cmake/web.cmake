@@ -6,6 +6,8 @@ add_compile_options(-fexceptions -fexperimental-library)
 add_link_options(-fexceptions -Wno-pthreads-mem-growth -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB -sDEFAULT_PTHREAD_STACK_SIZE=1MB)
 # Threads are told of work sent to them by message (see web_thread_wakeups.js).
 add_link_options("SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/web_thread_wakeups.js")
+# A call handed to the page's thread leaves the caller's stack alone once it is done (see web_page_calls.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/web_page_calls.cmake)
 include_directories(SYSTEM ${RQ_WEB_PREFIX}/include)
 link_directories(${RQ_WEB_PREFIX}/lib)
 # SDL_ttf's own library needs FreeType, which its description names only for a shared build. Emscripten takes
