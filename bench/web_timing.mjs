@@ -2,6 +2,8 @@
 //   first_frame_loopback    ms from navigation to the game's first drawn frame, a first visit served on 127.0.0.1
 //   first_frame_throttled   the same at 20 Mbit/s down and up, 100 ms round trips, and the CPU slowed 4 times
 //   hub_fps                 frames a second at the settled hub, counted over 5 s; and on a page of density 1
+//   floor_fps               the same for a bare page whose canvas, as large as the game's, shows one full-screen
+//                           picture a frame: what the browser itself takes to show such a canvas
 //   heap_MB                 the wasm heap at the hub, in each game of a tour through the six in one visit (see
 //                           tests/browser/tour.mjs), and at the hub again at the end
 // A first visit has no service worker (it would only keep the files for later). Medians of RUNS runs.
@@ -56,7 +58,57 @@ async function fps(page) {
 
 const heapMB = (page) => page.evaluate(() => Module.heapBytes() / 2 ** 20);
 
-const figures = { first_frame_loopback: [], first_frame_throttled: [], hub_fps: [], hub_fps_density_1: [] };
+const figures = {
+  first_frame_loopback: [],
+  first_frame_throttled: [],
+  hub_fps: [],
+  floor_fps: [],
+  hub_fps_density_1: [],
+  floor_fps_density_1: [],
+};
+
+// A canvas at the page's device pixels that draws one picture over all of it in each animation frame.
+const kFloorPage = `<!doctype html><body style="margin:0;overflow:hidden;background:#000"><canvas></canvas><script>
+const canvas = document.querySelector("canvas");
+canvas.style.cssText = "display:block;width:100vw;height:100vh";
+canvas.width = Math.round(innerWidth * devicePixelRatio);
+canvas.height = Math.round(innerHeight * devicePixelRatio);
+const gl = canvas.getContext("webgl2", { alpha: false, antialias: false, depth: false, stencil: false });
+const shader = (kind, text) => {
+  const made = gl.createShader(kind);
+  gl.shaderSource(made, "#version 300 es\nprecision mediump float;\n" + text);
+  gl.compileShader(made);
+  return made;
+};
+const program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER, "in vec2 corner; out vec2 uv; void main() { uv = corner * 0.5 + 0.5; gl_Position = vec4(corner, 0, 1); }"));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER, "uniform sampler2D picture; in vec2 uv; out vec4 result; void main() { result = texture(picture, uv); }"));
+gl.linkProgram(program);
+gl.useProgram(program);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0);
+gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+const pixels = new Uint8Array(canvas.width * canvas.height * 4).map((_, i) => (i * 37) & 255);
+gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, canvas.width, canvas.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+gl.viewport(0, 0, canvas.width, canvas.height);
+const draw = () => { gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4); requestAnimationFrame(draw); };
+requestAnimationFrame(draw);
+</script>`;
+
+// floor: frames a second of the bare page at that density.
+async function floor(density) {
+  const context = await chromium.newContext({ ...phone, deviceScaleFactor: density, serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.setContent(kFloorPage);
+  await page.waitForTimeout(2000);
+  const values = [];
+  for (let run = 0; run < runs; ++run) values.push(await fps(page));
+  await context.close();
+  return values;
+}
 for (let run = 0; run < runs; ++run) {
   for (const throttled of [false, true]) {
     const { context, ms } = await visit(throttled);
@@ -78,6 +130,9 @@ if (onlyFirstFrames) {
   report();
   process.exit(0);
 }
+
+figures.floor_fps.push(...(await floor(phone.deviceScaleFactor)));
+figures.floor_fps_density_1.push(...(await floor(1)));
 
 // The hub drawn at a quarter of the pixels, for what the density costs.
 {
