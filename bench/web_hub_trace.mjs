@@ -7,7 +7,7 @@
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { browser, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
+import { browser, endTrace, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
 import { Tour } from "../tests/browser/tour.mjs";
 
 const option = (name) => process.argv[process.argv.indexOf(name) + 1];
@@ -45,17 +45,7 @@ try {
         }),
       seconds * 1000
     );
-    const stream = await new Promise((resolve) => {
-      devtools.once("Tracing.tracingComplete", ({ stream }) => resolve(stream));
-      devtools.send("Tracing.end");
-    });
-    const parts = [];
-    for (;;) {
-      const { data, eof } = await devtools.send("IO.read", { handle: stream });
-      parts.push(data);
-      if (eof) break;
-    }
-    const text = parts.join("");
+    const text = await endTrace(devtools);
     if (traceFile) writeFileSync(traceFile, text);
     const parsed = JSON.parse(text);
     events = Array.isArray(parsed) ? parsed : parsed.traceEvents;

@@ -6,7 +6,7 @@
 // performance panel.
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { browser, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
+import { browser, endTrace, firstFrame, phone, root, serve } from "../tests/browser/harness.mjs";
 
 const throttled = process.argv.includes("--throttled");
 const option = (name) => (process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : null);
@@ -58,17 +58,7 @@ const firstSent = Math.min(...[...requests.values()].map((entry) => entry.sent))
 const ms = (seconds) => ((seconds - firstSent) * 1000 + navigation).toFixed(0).padStart(6);
 
 if (traceFile) {
-  const stream = await new Promise((resolve) => {
-    devtools.once("Tracing.tracingComplete", ({ stream }) => resolve(stream));
-    devtools.send("Tracing.end");
-  });
-  const parts = [];
-  for (;;) {
-    const { data, eof } = await devtools.send("IO.read", { handle: stream });
-    parts.push(data);
-    if (eof) break;
-  }
-  writeFileSync(traceFile, parts.join(""));
+  writeFileSync(traceFile, await endTrace(devtools));
 }
 
 console.log(`${throttled ? "throttled" : "loopback"} first visit, time origin ${origin.toFixed(0)}`);

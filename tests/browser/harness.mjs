@@ -63,3 +63,17 @@ export function gameSession(name) {
   });
   return session;
 }
+
+/// Ends the tracing that `devtools` began and gives the whole trace as text.
+export async function endTrace(devtools) {
+  const stream = await new Promise((resolve) => {
+    devtools.once("Tracing.tracingComplete", ({ stream }) => resolve(stream));
+    devtools.send("Tracing.end");
+  });
+  const parts = [];
+  for (;;) {
+    const { data, eof } = await devtools.send("IO.read", { handle: stream });
+    parts.push(data);
+    if (eof) return parts.join("");
+  }
+}
